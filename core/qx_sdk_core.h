@@ -1,0 +1,193 @@
+/*
+ * The client core's internal interface: the log helper, the process-wide locks and
+ * semaphores, the session table and its records, the fault mapping and the calls
+ * that the other subsystems share.
+ */
+#ifndef QX_SDK_CORE_H
+#define QX_SDK_CORE_H
+
+#include <atomic>
+#include <cstddef>
+
+#include "qx_platform.h"
+#include "qx_sdk_ipc.h"
+
+struct soap;
+
+/* ------------------------------------------------------------------------- */
+/* Log helper                                                                */
+/* ------------------------------------------------------------------------- */
+
+/* Formats the message (at most 1023 characters) and hands it to the application's log
+ * callback; does nothing, not even the formatting, without a callback or a format. */
+void QX_SDK_WriteLog(ULONG ulLevel, ULONG ulCode, const char *pcFile, ULONG ulLine, const char *pcFormat, ...)
+    QX_PRINTF_LIKE(5, 6);
+
+#define QX_LOG(level, code, ...) QX_SDK_WriteLog((level), (code), __FILE__, __LINE__, __VA_ARGS__)
+
+extern std::atomic<QX_SDK_WRITE_LOG_PF> gpfWriteLogCallBack;
+extern std::atomic<QX_SDK_REPORT_PF> gpfReportCallBack;
+
+/* Calls the report callback, if one is registered. */
+void QX_SDK_Report(const char *pcUserID, ULONG ulReportType, void *pParam);
+
+/* ------------------------------------------------------------------------- */
+/* Process-wide locks and the service threads' semaphores                    */
+/* ------------------------------------------------------------------------- */
+
+extern QUVO_SDK_MUTEX_S *gpstStreamInfoMutex;
+extern QUVO_SDK_MUTEX_S *gpstPortMutex;
+extern QUVO_SDK_MUTEX_S *gpstUserStateMutex;
+extern QUVO_SDK_SEM_S *gpstReqKeepaliveTrdExit;
+extern QUVO_SDK_SEM_S *gpstKeepaliveTrdExitRsp;
+extern QUVO_SDK_SEM_S *gpstReqEventServerTrdExit;
+extern QUVO_SDK_SEM_S *gpstEventServerTrdExitRsp;
+extern QUVO_SDK_SEM_S *gpstEventServerTrdReady;
+extern std::atomic<BOOL_T> gbKeepaliveTrdIdle;
+
+/* Scoped hold of a base-library mutex; a NULL mutex is not taken. */
+class QxLock
+{
+public:
+    explicit QxLock(QUVO_SDK_MUTEX_S *pstMutex) : m_pstMutex(pstMutex)
+    {
+        m_bLocked = m_pstMutex && QUVO_SDK_mutex_lock(m_pstMutex) == 0;
+    }
+    ~QxLock()
+    {
+        if (m_bLocked)
+            QUVO_SDK_mutex_unlock(m_pstMutex);
+    }
+    bool locked() const { return m_bLocked; }
+    QxLock(const QxLock &) = delete;
+    QxLock &operator=(const QxLock &) = delete;
+
+private:
+    QUVO_SDK_MUTEX_S *m_pstMutex;
+    bool m_bLocked;
+};
+
+/* ------------------------------------------------------------------------- */
+/* Session records                                                           */
+/* ------------------------------------------------------------------------- */
+
+#define QX_SDK_MAX_USER_NUM 256
+#define QX_SDK_MAX_SUBSCRIBE_NUM 5
+#define QX_SDK_USER_ID_MAX_LEN 47
+#define QX_SDK_SUBSCRIBE_FREE 0xFFFFFFFFu
+
+/* One event subscription of a session. */
+typedef struct QX_SDK_SUBSCRIBE_SLOT_S
+{
+    ULONG ulSubscribeType; /* 0 alarm topics, 1 status topics, 2 after an unsubscription */
+    ULONG ulInstance;      /* QX_SDK_SUBSCRIBE_FREE when the slot is free */
+    CHAR szAddress[128];   /* the subscription manager address the device returned */
+} QX_SDK_SUBSCRIBE_SLOT_S;
+
+/* The upgrade state of a session. */
+typedef struct QX_SDK_UPDATE_INFO_S
+{
+    BOOL_T bUpdating;
+    ULONG ulUpdateStatus;
+    ULONG ulFileNum;
+    CHAR szFiles[4][257];
+    CHAR szUpdateFile[257];
+    CHAR szTrapMsg[256];
+    BOOL_T bUpdateTimerQuit;
+    BOOL_T bReported;
+    ULONG ulReboot;
+    LONG hUpdateThread;
+    LONG hTimerThread;
+    BOOL_T bUpdateBoot;
+} QX_SDK_UPDATE_INFO_S;
+
+/* The state of a record download by time. */
+typedef struct QX_SDK_DOWNLOAD_INFO_S
+{
+    BOOL_T bDownloading;
+    BOOL_T bTimerQuit;
+    ULONG ulDownloadStatus;
+    LONG hDownloadThread;
+    LONG hDownloadTimerThread;
+    CHAR szRecordFile[256];
+} QX_SDK_DOWNLOAD_INFO_S;
+
+/* The session record kept in the session table. */
+typedef struct QX_SDK_USER_INFO_S
+{
+    QX_SDK_USER_LOGIN_INFO_S stLoginInfo; /* plain password, issued user ID, port used */
+    CHAR szClientIP[64];                  /* this client as the device sees it */
+    ULONG ulKeepAliveFailCount;
+    QX_SDK_SUBSCRIBE_SLOT_S astSubscribe[QX_SDK_MAX_SUBSCRIBE_NUM];
+    BOOL_T bStopKeepAlive;
+    CHAR szSavePath[256];
+    BOOL_T bStorFileBusy;
+    QX_SDK_UPDATE_INFO_S stUpdateInfo;
+    QX_SDK_DOWNLOAD_INFO_S stDownloadInfo;
+    BOOL_T bExporting;
+    CHAR szExportFile[256];
+    CHAR szLogFile[256];
+    CHAR szTemplatePath[256];
+    CHAR szInnerCfgPath[256];
+    USHORT usNatPort;
+} QX_SDK_USER_INFO_S;
+
+/* One entry of the session table. */
+typedef struct QX_SDK_USER_NODE_S
+{
+    QUVO_SDK_MUTEX_S gpstUserMutex;
+    std::atomic<BOOL_T> bUsed;
+    QX_SDK_USER_INFO_S stUserInfo;
+} QX_SDK_USER_NODE_S;
+
+extern QX_SDK_USER_NODE_S gastUserList[QX_SDK_MAX_USER_NUM];
+
+/* What a device call needs of its session, copied out of the table under the entry's
+ * lock, so that a concurrent logout cannot change it half-way. */
+struct QxSession
+{
+    int iIndex;                          /* the table entry */
+    QX_SDK_USER_LOGIN_INFO_S stLoginInfo; /* device address, port, user name, password, user ID */
+    CHAR szClientIP[64];
+};
+
+/* Clears the table and initialises each entry's mutex; 0 or 357. */
+ULONG QX_SDK_InitUserList();
+
+ULONG QX_SDK_AddUser2List(const QX_SDK_USER_INFO_S *pstUserInfo);
+ULONG QX_SDK_DelUserFromList(const char *pcUserID);
+/* The record of the session, or NULL. Its fields written only at login may be read; for a
+ * consistent copy use QX_SDK_GetSession. */
+QX_SDK_USER_INFO_S *QX_SDK_GetUserByUserID(const char *pcUserID);
+/* Copies what a device call needs of the session; false when there is none. */
+bool QX_SDK_GetSession(const char *pcUserID, QxSession *pstSession);
+QX_SDK_USER_INFO_S *QX_SDK_GetUserByIPAddr(ULONG ulAddr, const char *pcTrapMsg);
+QX_SDK_USER_INFO_S *QX_SDK_GetUserBySubscribeUri(const char *pcSubscribeUri);
+
+/* The endpoint "http://<address>:<port>" of a login record. */
+void QX_SDK_MakeEndpoint(const QX_SDK_USER_LOGIN_INFO_S *pstLogin, char *pcBuf, size_t ulSize);
+
+/* ------------------------------------------------------------------------- */
+/* Fault mapping                                                             */
+/* ------------------------------------------------------------------------- */
+
+ULONG QX_SDK_GetSoapErrCode(struct soap *soap);
+ULONG QX_SDK_GetLoginErrCode(struct soap *soap);
+
+/* ------------------------------------------------------------------------- */
+/* Sessions, keep-alive, streams                                             */
+/* ------------------------------------------------------------------------- */
+
+ULONG QX_SDK_EncryptPassword(char *pcOut, const char *pcPassword, ULONG ulLen, ULONG ulOutSize);
+ULONG QX_SDK_DecryptPassword(const char *pcCoded, char *pcOut);
+
+ULONG QX_SDK_UserKeepAlive(const QX_SDK_USER_LOGIN_INFO_S *pstLogin);
+ULONG QX_SDK_ChangeKeepAliveCheck(ULONG bStopKeepAlive, QX_SDK_USER_INFO_S *pstUserInfo);
+ULONG QX_SDK_KeepAliveThreadProc(void *pArg);
+/* The wait between keep-alive sweeps (10 s; 0 restores it). Only tests shorten it. */
+void QX_SDK_SetKeepAliveInterval(ULONG ulMilliseconds);
+
+void QX_SDK_FreeStreamList();
+void QX_SDK_ClearStreamList();
+
+#endif

@@ -1,0 +1,162 @@
+/*
+ * The keep-alive thread and the switch of the device's keep-alive check.
+ */
+#include <cstring>
+
+#include "qx_ops.h"
+#include "qx_sdk_core.h"
+#include "qx_soap_context.h"
+
+namespace
+{
+constexpr ULONG kSweepIntervalMs = 10000;
+std::atomic<ULONG> gulSweepIntervalMs{kSweepIntervalMs};
+constexpr ULONG kMaxFailures = 3;
+constexpr int kKeepAliveTimeout = 5;
+
+/* One pass over the table. Each session is visited from a copy of its login record; the
+ * failure counter is changed only while the entry still holds that session. */
+void sweep()
+{
+    for (int i = 0; i < QX_SDK_MAX_USER_NUM; ++i)
+    {
+        if (QUVO_SDK_sem_timedwait(gpstReqKeepaliveTrdExit, 0, 0) == 0)
+        {
+            (void)QUVO_SDK_sem_post(gpstReqKeepaliveTrdExit); /* a stop is pending: leave it to the loop */
+            return;
+        }
+        QX_SDK_USER_NODE_S &stNode = gastUserList[i];
+        QX_SDK_USER_LOGIN_INFO_S stLogin;
+        {
+            QxLock lock(&stNode.gpstUserMutex);
+            if (stNode.bUsed.load() != 1)
+                continue;
+            {
+                QxLock state(gpstUserStateMutex);
+                if (stNode.stUserInfo.bStopKeepAlive != 0)
+                    continue;
+            }
+            stLogin = stNode.stUserInfo.stLoginInfo;
+        }
+        const char *pcUserID = stLogin.szUserID; /* terminated: at most 47 characters are stored */
+
+        ULONG ulRet = QX_SDK_UserKeepAlive(&stLogin);
+        ULONG ulCount = 0;
+        {
+            QxLock lock(&stNode.gpstUserMutex);
+            if (stNode.bUsed.load() != 1 ||
+                std::strncmp(stNode.stUserInfo.stLoginInfo.szUserID, pcUserID, sizeof stLogin.szUserID) != 0)
+                continue; /* logged out or replaced meanwhile */
+            if (ulRet == ERR_SDK_SUCCEED)
+            {
+                stNode.stUserInfo.ulKeepAliveFailCount = 0;
+                continue;
+            }
+            ulCount = ++stNode.stUserInfo.ulKeepAliveFailCount;
+        }
+        QX_LOG(QX_SDK_LOG_WARNING, 0, "user[%s %s] QX UserKeepAlive failed for %lu time.", stLogin.szUserName,
+               pcUserID, static_cast<unsigned long>(ulCount));
+        if (ulCount < kMaxFailures)
+            continue;
+        QX_LOG(QX_SDK_LOG_ERROR, ulRet, "user[%s] keepalive fail.", pcUserID);
+        (void)QX_SDK_DelUserFromList(pcUserID);
+        (void)QX_SDK_DelStreamInfoByUserID(pcUserID);
+        if (gpfReportCallBack.load())
+        {
+            QX_LOG(QX_SDK_LOG_INFO, 0, "for test: enter gpfReportCallBack, userID[%s], status type[%d]", pcUserID,
+                   QX_SDK_REPORT_USER_OFFLINE);
+            ULONG ulOffline = ERR_SDK_USER_OFFLINE;
+            QX_SDK_Report(pcUserID, QX_SDK_REPORT_USER_OFFLINE, &ulOffline);
+            QX_LOG(QX_SDK_LOG_INFO, 0, "for test: leave gpfReportCallBack");
+        }
+    }
+}
+} // namespace
+
+ULONG QX_SDK_KeepAliveThreadProc(void *)
+{
+    gbKeepaliveTrdIdle = 0;
+    for (;;)
+    {
+        if (QUVO_SDK_sem_timedwait(gpstReqKeepaliveTrdExit, gulSweepIntervalMs.load(), 0) == 0)
+        {
+            gbKeepaliveTrdIdle = 1;
+            if (QUVO_SDK_sem_post(gpstKeepaliveTrdExitRsp) != 0)
+            {
+                QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "SetEvent(gpstKeepaliveTrdExitRsp) fail");
+                return ERR_SDK_COMMON_FAIL;
+            }
+            return ERR_SDK_SUCCEED;
+        }
+        sweep();
+    }
+}
+
+void QX_SDK_SetKeepAliveInterval(ULONG ulMilliseconds)
+{
+    gulSweepIntervalMs = ulMilliseconds ? ulMilliseconds : kSweepIntervalMs;
+}
+
+ULONG QX_SDK_UserKeepAlive(const QX_SDK_USER_LOGIN_INFO_S *pstLogin)
+{
+    if (!pstLogin)
+    {
+        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_INPUT_PARAM_INVALID, "input param invalid: pcUserID[%p]",
+               static_cast<const void *>(pstLogin));
+        return ERR_SDK_INPUT_PARAM_INVALID;
+    }
+    qx::SoapContext ctx(kKeepAliveTimeout);
+    if (!ctx)
+        return ERR_SDK_NO_MEMORY;
+    char szEndpoint[128];
+    QX_SDK_MakeEndpoint(pstLogin, szEndpoint, sizeof szEndpoint);
+    char szUserID[sizeof pstLogin->szUserID + 1];
+    std::memcpy(szUserID, pstLogin->szUserID, sizeof pstLogin->szUserID);
+    szUserID[sizeof pstLogin->szUserID] = '\0';
+    int lResult = 0;
+    (void)soap_call_SDK_UserKeepAlive(ctx.get(), szEndpoint, nullptr, szUserID, &lResult);
+    ULONG ulRet = QX_SDK_GetSoapErrCode(ctx.get());
+    if (ulRet != ERR_SDK_SUCCEED)
+        QX_LOG(QX_SDK_LOG_ERROR, ulRet, "soap_call_SDK_UserKeepAlive fail");
+    return ulRet;
+}
+
+ULONG QX_SDK_ChangeKeepAliveCheck(ULONG bStopKeepAlive, QX_SDK_USER_INFO_S *pstUserInfo)
+{
+    if (!pstUserInfo)
+    {
+        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_INPUT_PARAM_INVALID, "input param invalid, pstUserInfo[%p]",
+               static_cast<void *>(pstUserInfo));
+        return ERR_SDK_INPUT_PARAM_INVALID;
+    }
+    ULONG ulRet;
+    {
+        qx::SoapContext ctx;
+        if (!ctx)
+            return ERR_SDK_NO_MEMORY;
+        QX_SDK_USER_LOGIN_INFO_S stLogin = pstUserInfo->stLoginInfo;
+        char szEndpoint[128];
+        QX_SDK_MakeEndpoint(&stLogin, szEndpoint, sizeof szEndpoint);
+        char szUserID[sizeof stLogin.szUserID + 1];
+        std::memcpy(szUserID, stLogin.szUserID, sizeof stLogin.szUserID);
+        szUserID[sizeof stLogin.szUserID] = '\0';
+        ULONG ulResult = 0;
+        (void)soap_call_SDK_ChangeKeepAliveCheck(ctx.get(), szEndpoint, nullptr, szUserID, bStopKeepAlive, &ulResult);
+        ulRet = QX_SDK_GetSoapErrCode(ctx.get());
+    }
+    if (ulRet != ERR_SDK_SUCCEED)
+    {
+        QX_LOG(QX_SDK_LOG_ERROR, ulRet, "soap_call_SDK_ChangeKeepAliveCheck fail");
+        /* a resume always resumes the library's own checking, so that a device that has
+         * gone is still found and reported */
+        if (bStopKeepAlive == 0)
+        {
+            QxLock state(gpstUserStateMutex);
+            pstUserInfo->bStopKeepAlive = 0;
+        }
+        return ulRet;
+    }
+    QxLock state(gpstUserStateMutex);
+    pstUserInfo->bStopKeepAlive = bStopKeepAlive;
+    return ERR_SDK_SUCCEED;
+}

@@ -1,0 +1,306 @@
+/*
+ * Login, logout, DDNS logout, the capability text and the password text coding.
+ */
+#include <cstring>
+#include <limits>
+
+#include "qx_ops.h"
+#include "qx_sdk_core.h"
+#include "qx_sdk_event.h"
+#include "qx_soap_context.h"
+#include "soapH.h"
+
+namespace
+{
+/* The password text coding shared with the device: two characters a byte, each four
+ * bits of (byte XOR key) as kCodeBase + value * kCodeStep; the key starts at kCodeKey
+ * and is complemented after every byte. */
+constexpr unsigned char kCodeKey = 0x5A;
+constexpr char kCodeBase = 'a';
+constexpr int kCodeStep = 1;
+constexpr char kEmptyPasswordMarker[] = "voidentryxyz";
+constexpr size_t kDecodedMax = 36; /* output buffer of the decoding, terminator included */
+
+constexpr USHORT kDefaultPort = 81;
+constexpr int kLoginConnectTimeout = 5;
+constexpr int kLogoutConnectTimeout = 3;
+
+/* Copies a CHAR[N] text that may lack its terminator into a terminated buffer. */
+template <size_t N, size_t M> void copy_text(char (&dst)[M], const char (&src)[N], size_t max_chars = M - 1)
+{
+    size_t n = 0;
+    size_t limit = max_chars < M - 1 ? max_chars : M - 1;
+    while (n < N && n < limit && src[n])
+    {
+        dst[n] = src[n];
+        ++n;
+    }
+    dst[n] = '\0';
+}
+
+/* Sends "SDK-Logout" for a user ID on the device; returns the mapped code. */
+ULONG device_logout(const QX_SDK_USER_LOGIN_INFO_S &stLogin, const char *pcUserID)
+{
+    qx::SoapContext ctx;
+    if (!ctx)
+        return ERR_SDK_NO_MEMORY;
+    ctx.set_connect_timeout(kLogoutConnectTimeout);
+    char szEndpoint[128];
+    QX_SDK_MakeEndpoint(&stLogin, szEndpoint, sizeof szEndpoint);
+    int lResult = 0;
+    (void)soap_call_SDK_Logout(ctx.get(), szEndpoint, nullptr, pcUserID, &lResult);
+    return QX_SDK_GetSoapErrCode(ctx.get());
+}
+} // namespace
+
+ULONG QX_SDK_EncryptPassword(char *pcOut, const char *pcPassword, ULONG ulLen, ULONG ulOutSize)
+{
+    if (!pcOut || !pcPassword || static_cast<unsigned long long>(ulOutSize) < 2ull * ulLen + 1)
+        return static_cast<ULONG>(-1);
+    if (ulLen == 0)
+    {
+        if (ulOutSize < sizeof kEmptyPasswordMarker)
+            return static_cast<ULONG>(-1);
+        std::memcpy(pcOut, kEmptyPasswordMarker, sizeof kEmptyPasswordMarker);
+        return 0;
+    }
+    unsigned char ucKey = kCodeKey;
+    for (ULONG i = 0; i < ulLen; ++i)
+    {
+        unsigned char v = static_cast<unsigned char>(pcPassword[i]) ^ ucKey;
+        pcOut[2 * i] = static_cast<char>(kCodeBase + (v >> 4) * kCodeStep);
+        pcOut[2 * i + 1] = static_cast<char>(kCodeBase + (v & 0x0F) * kCodeStep);
+        ucKey = static_cast<unsigned char>(~ucKey);
+    }
+    pcOut[2 * ulLen] = '\0';
+    return 0;
+}
+
+ULONG QX_SDK_DecryptPassword(const char *pcCoded, char *pcOut)
+{
+    if (!pcCoded || !pcOut)
+        return static_cast<ULONG>(-1);
+    size_t ulLen = std::strlen(pcCoded);
+    if (ulLen / 2 + 1 > kDecodedMax || ulLen % 2 != 0)
+        return static_cast<ULONG>(-1);
+    if (std::strcmp(pcCoded, kEmptyPasswordMarker) == 0)
+    {
+        std::memset(pcOut, 0, kDecodedMax);
+        return 0;
+    }
+    unsigned char ucKey = kCodeKey;
+    size_t n = 0;
+    for (size_t i = 0; i < ulLen; i += 2, ++n)
+    {
+        int hi = (pcCoded[i] - kCodeBase) / kCodeStep;
+        int lo = (pcCoded[i + 1] - kCodeBase) / kCodeStep;
+        unsigned char b = static_cast<unsigned char>(((hi << 4) | (lo & 0x0F)) ^ ucKey);
+        if (b < 0x20 || b > 0x7E)
+        {
+            pcOut[n] = '\0';
+            return static_cast<ULONG>(-1);
+        }
+        pcOut[n] = static_cast<char>(b);
+        ucKey = static_cast<unsigned char>(~ucKey);
+    }
+    pcOut[n] = '\0';
+    return 0;
+}
+
+extern "C" {
+
+QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_Login(QX_SDK_USER_LOGIN_INFO_S *pstLoginInfo)
+{
+    if (!pstLoginInfo)
+    {
+        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_INPUT_PARAM_INVALID, "input param invalid: pstLoginInfo[%p].",
+               static_cast<void *>(pstLoginInfo));
+        return ERR_SDK_INPUT_PARAM_INVALID;
+    }
+    char szServerIP[sizeof pstLoginInfo->szServerIP];
+    char szUserName[sizeof pstLoginInfo->szUserName];
+    copy_text(szServerIP, pstLoginInfo->szServerIP);
+    copy_text(szUserName, pstLoginInfo->szUserName);
+
+    uint32_t ulAddr = 0;
+    if (!qxp::ipv4_parse(szServerIP, &ulAddr) || ulAddr == 0 || ulAddr == 0xFFFFFFFFu)
+    {
+        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "szServerIP[%s] is invalid ip addr.", szServerIP);
+        return ERR_SDK_COMMON_FAIL;
+    }
+
+    /* The request travels with a copy: the caller's record keeps its plain password. */
+    QX_SDK_USER_LOGIN_INFO_S stRequest = *pstLoginInfo;
+    char szCoded[65] = {0};
+    size_t ulPwLen = strnlen(pstLoginInfo->szPassword, sizeof pstLoginInfo->szPassword);
+    if (QX_SDK_EncryptPassword(szCoded, pstLoginInfo->szPassword, static_cast<ULONG>(ulPwLen), sizeof szCoded) != 0)
+    {
+        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "Encrypt Password Failed.");
+        return ERR_SDK_COMMON_FAIL;
+    }
+    std::memset(stRequest.szPassword, 0, sizeof stRequest.szPassword);
+    std::memcpy(stRequest.szPassword, szCoded, strnlen(szCoded, sizeof stRequest.szPassword));
+
+    QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "usServerPort[%d] ", pstLoginInfo->usServerPort);
+    if (pstLoginInfo->usServerPort == 0)
+        pstLoginInfo->usServerPort = kDefaultPort;
+    stRequest.usServerPort = pstLoginInfo->usServerPort;
+
+    char szEndpoint[128];
+    QX_SDK_MakeEndpoint(&stRequest, szEndpoint, sizeof szEndpoint);
+    QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "szServerAddr[%s] ", szEndpoint);
+
+    QX_SDK_USER_LOGIN_INFO_S stAnswer;
+    std::memset(&stAnswer, 0, sizeof stAnswer);
+    {
+        qx::SoapContext ctx;
+        if (!ctx)
+            return ERR_SDK_NO_MEMORY;
+        ctx.set_connect_timeout(kLoginConnectTimeout);
+        (void)soap_call_SDK_Login(ctx.get(), szEndpoint, nullptr, &stRequest, &stAnswer);
+        ULONG ulRet = QX_SDK_GetLoginErrCode(ctx.get());
+        if (ulRet != ERR_SDK_SUCCEED)
+        {
+            QX_LOG(QX_SDK_LOG_ERROR, ulRet, "Login Failed: szUserName[%s], szServerIP[%s].", szUserName, szServerIP);
+            return ulRet;
+        }
+    }
+    std::memset(&stRequest, 0, sizeof stRequest); /* drop the coded password */
+
+    char szUserID[sizeof pstLoginInfo->szUserID];
+    copy_text(szUserID, stAnswer.szUserID, QX_SDK_USER_ID_MAX_LEN);
+    if (!szUserID[0])
+    {
+        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "Login answer holds no user ID: szUserName[%s], szServerIP[%s].",
+               szUserName, szServerIP);
+        return ERR_SDK_COMMON_FAIL;
+    }
+    std::memset(pstLoginInfo->szUserID, 0, sizeof pstLoginInfo->szUserID);
+    std::memcpy(pstLoginInfo->szUserID, szUserID, std::strlen(szUserID));
+
+    QX_SDK_USER_INFO_S stUser;
+    std::memset(&stUser, 0, sizeof stUser);
+    stUser.stLoginInfo = *pstLoginInfo;
+    copy_text(stUser.szClientIP, stAnswer.szServerIP);
+    for (QX_SDK_SUBSCRIBE_SLOT_S &stSlot : stUser.astSubscribe)
+        stSlot.ulInstance = QX_SDK_SUBSCRIBE_FREE;
+
+    ULONG ulRet = QX_SDK_AddUser2List(&stUser);
+    std::memset(&stUser, 0, sizeof stUser);
+    if (ulRet != ERR_SDK_SUCCEED)
+    {
+        QX_LOG(QX_SDK_LOG_ERROR, ulRet, "Add user to list fail: szUserName[%s], szUserID[%s], szServerIP[%s].",
+               szUserName, szUserID, szServerIP);
+        /* the device opened a session that no one could use or end: end it there */
+        (void)device_logout(*pstLoginInfo, szUserID);
+        return ulRet;
+    }
+    QX_LOG(QX_SDK_LOG_INFO, 0, "Login Succeed: szUserName[%s], szUserID[%s], szServerIP[%s].", szUserName, szUserID,
+           szServerIP);
+
+    QX_SDK_EVENT_OnLogin(szUserID);
+    return ERR_SDK_SUCCEED;
+}
+
+QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_Logout(const CHAR *pcUserID)
+{
+    QxSession stSession;
+    if (!QX_SDK_GetSession(pcUserID, &stSession))
+    {
+        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, "User not exist:pcUserID[%s] ", pcUserID ? pcUserID : "");
+        return ERR_SDK_USER_NOT_EXIST;
+    }
+    QX_SDK_EVENT_OnLogout(pcUserID);
+    ULONG ulRet = device_logout(stSession.stLoginInfo, pcUserID);
+    if (ulRet != ERR_SDK_SUCCEED)
+        QX_LOG(QX_SDK_LOG_ERROR, ulRet, "soap_call_SDK_Logout fail, pcUserID[%s] ", pcUserID);
+    if (QX_SDK_DelUserFromList(pcUserID) != ERR_SDK_SUCCEED)
+        QX_LOG(QX_SDK_LOG_WARNING, 0, "Delete user from list fail: pcUserID[%s]", pcUserID);
+    (void)QX_SDK_DelStreamInfoByUserID(pcUserID);
+    return ERR_SDK_SUCCEED;
+}
+
+QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_DDNSLogout(const CHAR *pcUserID)
+{
+    if (!pcUserID)
+    {
+        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_INPUT_PARAM_INVALID, "input param invalid: pcUserID[%p]",
+               static_cast<const void *>(pcUserID));
+        return ERR_SDK_INPUT_PARAM_INVALID;
+    }
+    QxSession stSession;
+    if (!QX_SDK_GetSession(pcUserID, &stSession))
+    {
+        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, "User not exist:pcUserID[%s] ", pcUserID);
+        return ERR_SDK_USER_NOT_EXIST;
+    }
+    qx::SoapContext ctx;
+    if (!ctx)
+        return ERR_SDK_NO_MEMORY;
+    char szEndpoint[128];
+    QX_SDK_MakeEndpoint(&stSession.stLoginInfo, szEndpoint, sizeof szEndpoint);
+    ULONG ulResult = 0;
+    (void)soap_call_SDK_DDNSLogout(ctx.get(), szEndpoint, nullptr, pcUserID, &ulResult);
+    ULONG ulRet = QX_SDK_GetSoapErrCode(ctx.get());
+    if (ulRet != ERR_SDK_SUCCEED)
+        QX_LOG(QX_SDK_LOG_ERROR, ulRet, "soap_call_SDK_DDNSLogout fail, pcUserID[%s] ", pcUserID);
+    return ulRet;
+}
+
+QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetCapability(const CHAR *pcUserID, ULONG ulCapType, ULONG *pulLen,
+                                                    CHAR *pcCapInfo)
+{
+    if (!pcUserID || !pulLen)
+    {
+        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_INPUT_PARAM_INVALID, "Input Param Invalid: pcUserID[%p] pulLen[%p]",
+               static_cast<const void *>(pcUserID), static_cast<void *>(pulLen));
+        return ERR_SDK_INPUT_PARAM_INVALID;
+    }
+    QxSession stSession;
+    if (!QX_SDK_GetSession(pcUserID, &stSession))
+    {
+        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, "User not exist:pcUserID[%s] ", pcUserID);
+        return ERR_SDK_USER_NOT_EXIST;
+    }
+    qx::SoapContext ctx;
+    if (!ctx)
+        return ERR_SDK_NO_MEMORY;
+    char szEndpoint[128];
+    QX_SDK_MakeEndpoint(&stSession.stLoginInfo, szEndpoint, sizeof szEndpoint);
+    QX_SDK_GET_DATA_S stData;
+    std::memset(&stData, 0, sizeof stData);
+    (void)soap_call_SDK_GetCapability(ctx.get(), szEndpoint, nullptr, pcUserID, ulCapType, *pulLen, &stData);
+    ULONG ulRet = QX_SDK_GetSoapErrCode(ctx.get());
+    if (ulRet != ERR_SDK_SUCCEED)
+    {
+        QX_LOG(QX_SDK_LOG_ERROR, ulRet, "soap_call_SDK_GetCapability fail, pcUserID[%s] ", pcUserID);
+        return ulRet;
+    }
+    QX_LOG(QX_SDK_LOG_INFO, 0, "soap_call_SDK_GetCapability ok, pcUserID[%s] ", pcUserID);
+
+    /* The stated length may be anything, up to 0xFFFFFFFF: the size needed is computed
+     * without wrapping and a buffer can never be taken for larger than it is. */
+    unsigned long long ullNeed = static_cast<unsigned long long>(stData.ulDataLen) + 1;
+    if (*pulLen < ullNeed)
+    {
+        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_BUFFER_NOT_ENOUGH, "input buflen [%lu] less than realsize[%lu] ",
+               static_cast<unsigned long>(*pulLen), static_cast<unsigned long>(stData.ulDataLen));
+        *pulLen = ullNeed > std::numeric_limits<ULONG>::max() ? std::numeric_limits<ULONG>::max()
+                                                              : static_cast<ULONG>(ullNeed);
+        return ERR_SDK_BUFFER_NOT_ENOUGH;
+    }
+    if (!pcCapInfo)
+    {
+        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_INPUT_PARAM_INVALID, "input param invalid, pcCapInfo[%p] ulLen[%lu]",
+               static_cast<void *>(pcCapInfo), static_cast<unsigned long>(*pulLen));
+        return ERR_SDK_INPUT_PARAM_INVALID;
+    }
+    *pulLen = static_cast<ULONG>(ullNeed);
+    const char *pcText = stData.pcData ? stData.pcData : ""; /* a missing text reads as empty */
+    size_t ulCopy = strnlen(pcText, stData.ulDataLen);
+    std::memcpy(pcCapInfo, pcText, ulCopy);
+    std::memset(pcCapInfo + ulCopy, 0, stData.ulDataLen - ulCopy + 1);
+    return ERR_SDK_SUCCEED;
+}
+
+} /* extern "C" */

@@ -1,0 +1,222 @@
+/*
+ * Library start and stop, callback registration and the log helper.
+ */
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <new>
+
+#include "qx_sdk_core.h"
+#include "qx_sdk_event.h"
+
+std::atomic<QX_SDK_WRITE_LOG_PF> gpfWriteLogCallBack{nullptr};
+std::atomic<QX_SDK_REPORT_PF> gpfReportCallBack{nullptr};
+
+QUVO_SDK_MUTEX_S *gpstStreamInfoMutex = nullptr;
+QUVO_SDK_MUTEX_S *gpstPortMutex = nullptr;
+QUVO_SDK_MUTEX_S *gpstUserStateMutex = nullptr;
+QUVO_SDK_SEM_S *gpstReqKeepaliveTrdExit = nullptr;
+QUVO_SDK_SEM_S *gpstKeepaliveTrdExitRsp = nullptr;
+QUVO_SDK_SEM_S *gpstReqEventServerTrdExit = nullptr;
+QUVO_SDK_SEM_S *gpstEventServerTrdExitRsp = nullptr;
+QUVO_SDK_SEM_S *gpstEventServerTrdReady = nullptr;
+std::atomic<BOOL_T> gbKeepaliveTrdIdle{1};
+
+namespace
+{
+/* Serialises start and stop against each other, and says whether the library runs. */
+std::mutex gLifecycleMutex;
+bool gbStarted = false;
+bool gbEventServerRunning = false;
+bool gbKeepaliveRunning = false;
+
+template <class T> T *alloc_block()
+{
+    return static_cast<T *>(std::calloc(1, sizeof(T)));
+}
+
+/* Allocates and initialises a mutex block; 359 or 357 on failure. */
+ULONG create_mutex(QUVO_SDK_MUTEX_S **ppstMutex)
+{
+    QUVO_SDK_MUTEX_S *pstMutex = alloc_block<QUVO_SDK_MUTEX_S>();
+    if (!pstMutex)
+        return ERR_SDK_NO_MEMORY;
+    if (QUVO_SDK_mutex_init(0, 0, pstMutex) != 0)
+    {
+        std::free(pstMutex);
+        return ERR_SDK_COMMON_FAIL;
+    }
+    *ppstMutex = pstMutex;
+    return ERR_SDK_SUCCEED;
+}
+
+/* Destroys and frees a mutex block; logs and returns 357 when the destruction fails. */
+ULONG destroy_mutex(QUVO_SDK_MUTEX_S **ppstMutex, const char *pcFailText)
+{
+    ULONG ulRet = ERR_SDK_SUCCEED;
+    if (*ppstMutex)
+    {
+        if (QUVO_SDK_mutex_destroy(*ppstMutex) != 0)
+        {
+            QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "%s", pcFailText);
+            ulRet = ERR_SDK_COMMON_FAIL;
+        }
+        std::free(*ppstMutex);
+        *ppstMutex = nullptr;
+    }
+    return ulRet;
+}
+
+QUVO_SDK_SEM_S **const gapstSems[] = {&gpstReqKeepaliveTrdExit, &gpstKeepaliveTrdExitRsp, &gpstReqEventServerTrdExit,
+                                      &gpstEventServerTrdExitRsp, &gpstEventServerTrdReady};
+
+void destroy_sem(QUVO_SDK_SEM_S **ppstSem)
+{
+    if (*ppstSem)
+    {
+        (void)QUVO_SDK_sem_destroy(*ppstSem);
+        std::free(*ppstSem);
+        *ppstSem = nullptr;
+    }
+}
+
+/* Undoes a start that failed part-way, so that a later start begins from nothing. */
+void undo_start()
+{
+    for (QUVO_SDK_SEM_S **pp : gapstSems)
+        destroy_sem(pp);
+    (void)destroy_mutex(&gpstStreamInfoMutex, "Destroy stream info mutex fail");
+    (void)destroy_mutex(&gpstPortMutex, "Destroy port mutex fail");
+}
+
+ULONG start_locked()
+{
+    ULONG ulRet;
+
+    QX_SDK_ClearStreamList();
+    if ((ulRet = create_mutex(&gpstStreamInfoMutex)) != ERR_SDK_SUCCEED)
+        return ulRet;
+    if ((ulRet = create_mutex(&gpstPortMutex)) != ERR_SDK_SUCCEED)
+        return ulRet;
+    if ((ulRet = QX_SDK_InitUserList()) != ERR_SDK_SUCCEED)
+        return ulRet;
+
+    for (QUVO_SDK_SEM_S **pp : gapstSems)
+        *pp = alloc_block<QUVO_SDK_SEM_S>();
+    for (QUVO_SDK_SEM_S **pp : gapstSems)
+        if (!*pp)
+            return ERR_SDK_COMMON_FAIL;
+    for (QUVO_SDK_SEM_S **pp : gapstSems)
+        if (QUVO_SDK_sem_init(*pp) != 0)
+            return ERR_SDK_COMMON_FAIL;
+
+    if ((ulRet = QX_SDK_EVENT_StartServer()) != ERR_SDK_SUCCEED)
+        return ulRet;
+    gbEventServerRunning = true;
+
+    if (gbKeepaliveTrdIdle.load())
+    {
+        if (!gpstUserStateMutex && (ulRet = create_mutex(&gpstUserStateMutex)) != ERR_SDK_SUCCEED)
+            return ulRet;
+        gbKeepaliveTrdIdle = 0; /* the thread owns the flag from here; it clears it as it ends */
+        if (QUVO_SDK_thr_create(QX_SDK_KeepAliveThreadProc, nullptr, 0, 0, 0, 0) < 0)
+        {
+            gbKeepaliveTrdIdle = 1;
+            return ERR_SDK_CREATE_THREAD_FAIL;
+        }
+        gbKeepaliveRunning = true;
+    }
+    return ERR_SDK_SUCCEED;
+}
+
+/* Asks both service threads to end and waits for their answers. */
+void stop_threads()
+{
+    if (gbEventServerRunning && QUVO_SDK_sem_post(gpstReqEventServerTrdExit) != 0)
+        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "SetEvent(gpstReqEventServerTrdExit) fail");
+    if (gbKeepaliveRunning && QUVO_SDK_sem_post(gpstReqKeepaliveTrdExit) != 0)
+        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "SetEvent(gpstReqKeepaliveTrdExit) fail");
+    if (gbKeepaliveRunning)
+        (void)QUVO_SDK_sem_timedwait(gpstKeepaliveTrdExitRsp, 0, 1);
+    if (gbEventServerRunning)
+        (void)QUVO_SDK_sem_timedwait(gpstEventServerTrdExitRsp, 0, 1);
+    gbKeepaliveRunning = false;
+    gbEventServerRunning = false;
+}
+} // namespace
+
+void QX_SDK_WriteLog(ULONG ulLevel, ULONG ulCode, const char *pcFile, ULONG ulLine, const char *pcFormat, ...)
+{
+    QX_SDK_WRITE_LOG_PF pfLog = gpfWriteLogCallBack.load();
+    if (!pfLog || !pcFormat || !*pcFormat)
+        return;
+    char szText[1024] = {0};
+    va_list ap;
+    va_start(ap, pcFormat);
+    (void)std::vsnprintf(szText, sizeof szText, pcFormat, ap);
+    va_end(ap);
+    pfLog(ulLevel, ulCode, pcFile, ulLine, szText);
+}
+
+void QX_SDK_Report(const char *pcUserID, ULONG ulReportType, void *pParam)
+{
+    QX_SDK_REPORT_PF pfReport = gpfReportCallBack.load();
+    if (pfReport)
+        pfReport(pcUserID, ulReportType, pParam);
+}
+
+extern "C" {
+
+QX_SDK_API VOID QX_SDK_STDCALL QX_SDK_RegWriteLogCallBack(QX_SDK_WRITE_LOG_PF pfWriteLogCallBack)
+{
+    gpfWriteLogCallBack = pfWriteLogCallBack;
+}
+
+QX_SDK_API VOID QX_SDK_STDCALL QX_SDK_RegReportCallBack(QX_SDK_REPORT_PF pfReportCallBack)
+{
+    gpfReportCallBack = pfReportCallBack;
+}
+
+QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_Initiate(VOID)
+{
+    std::lock_guard<std::mutex> guard(gLifecycleMutex);
+    if (gbStarted)
+        return ERR_SDK_SUCCEED; /* already running: the locks and sessions in use stay as they are */
+    ULONG ulRet = start_locked();
+    if (ulRet != ERR_SDK_SUCCEED)
+    {
+        stop_threads();
+        undo_start();
+        return ulRet;
+    }
+    gbStarted = true;
+    return ERR_SDK_SUCCEED;
+}
+
+QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_Cleanup(VOID)
+{
+    std::lock_guard<std::mutex> guard(gLifecycleMutex);
+    if (!gbStarted)
+        return ERR_SDK_SUCCEED;
+    ULONG ulRet = ERR_SDK_SUCCEED;
+
+    /* Both threads have left their loops before anything they use is freed. */
+    stop_threads();
+    QX_SDK_FreeStreamList();
+    if (destroy_mutex(&gpstStreamInfoMutex, "Destroy stream info mutex fail") != ERR_SDK_SUCCEED)
+        ulRet = ERR_SDK_COMMON_FAIL;
+    if (destroy_mutex(&gpstPortMutex, "Destroy port mutex fail") != ERR_SDK_SUCCEED)
+        ulRet = ERR_SDK_COMMON_FAIL;
+    for (QUVO_SDK_SEM_S **pp : {&gpstReqKeepaliveTrdExit, &gpstKeepaliveTrdExitRsp, &gpstReqEventServerTrdExit,
+                                &gpstEventServerTrdExitRsp, &gpstEventServerTrdReady})
+        destroy_sem(pp);
+    if (gbKeepaliveTrdIdle.load() &&
+        destroy_mutex(&gpstUserStateMutex, "Destroy user mutex fail") != ERR_SDK_SUCCEED)
+        ulRet = ERR_SDK_COMMON_FAIL;
+    gbStarted = false;
+    return ulRet;
+}
+
+} /* extern "C" */

@@ -1,0 +1,138 @@
+/*
+ * The one header through which the library reaches the operating system.
+ *
+ * It provides the base-library operations (QUVO_SDK_*) that the client core, the
+ * event client and the transfer code are written against, plus the few socket,
+ * address, random and time helpers they need. Nothing outside platform/ includes
+ * an operating-system header; the Windows build supplies platform/win/ behind the
+ * same declarations.
+ */
+#ifndef QX_PLATFORM_H
+#define QX_PLATFORM_H
+
+#include <cstddef>
+#include <cstdint>
+
+#include "qx_sdk_ipc_defs.h"
+
+/* ------------------------------------------------------------------------- */
+/* Mutexes and semaphores, initialised in storage that the caller owns.       */
+/* ------------------------------------------------------------------------- */
+
+/* Opaque storage of a mutex; big and aligned enough for every platform's lock. */
+typedef struct QUVO_SDK_MUTEX_S
+{
+    alignas(16) unsigned char aucStorage[64];
+} QUVO_SDK_MUTEX_S;
+
+/* Opaque storage of a counting semaphore. */
+typedef struct QUVO_SDK_SEM_S
+{
+    alignas(16) unsigned char aucStorage[192];
+} QUVO_SDK_SEM_S;
+
+/* 0 when an unlocked mutex is ready in place; the two leading arguments are unused. */
+ULONG QUVO_SDK_mutex_init(ULONG ulReserved1, ULONG ulReserved2, QUVO_SDK_MUTEX_S *pstMutex);
+ULONG QUVO_SDK_mutex_lock(QUVO_SDK_MUTEX_S *pstMutex);
+ULONG QUVO_SDK_mutex_unlock(QUVO_SDK_MUTEX_S *pstMutex);
+ULONG QUVO_SDK_mutex_destroy(QUVO_SDK_MUTEX_S *pstMutex);
+
+/* 0 when a semaphore with a count of 0 is ready in place. */
+ULONG QUVO_SDK_sem_init(QUVO_SDK_SEM_S *pstSem);
+/* Adds one to the count and wakes one waiter; 0 on success, 357 on failure. */
+ULONG QUVO_SDK_sem_post(QUVO_SDK_SEM_S *pstSem);
+/* 0 when the semaphore was taken within ulMilliseconds, non-zero when the time ran out.
+ * bForever 1 (with 0 ms) waits without a time limit. Measured on a monotonic clock. */
+ULONG QUVO_SDK_sem_timedwait(QUVO_SDK_SEM_S *pstSem, ULONG ulMilliseconds, ULONG bForever);
+ULONG QUVO_SDK_sem_destroy(QUVO_SDK_SEM_S *pstSem);
+
+/* ------------------------------------------------------------------------- */
+/* Threads, sleeps, local time.                                              */
+/* ------------------------------------------------------------------------- */
+
+typedef ULONG (*QUVO_SDK_THR_PROC_PF)(void *pArg);
+
+/* Stack size of every thread the library starts (the SOAP contexts are large). */
+#define QUVO_SDK_THREAD_STACK_SIZE (1024u * 1024u)
+
+/* Runs pfProc(pArg) on a new detached thread. Returns a handle (0 or positive),
+ * negative when no thread was started. The four trailing arguments are unused. */
+LONG QUVO_SDK_thr_create(QUVO_SDK_THR_PROC_PF pfProc, void *pArg, ULONG ulReserved1, ULONG ulReserved2,
+                         ULONG ulReserved3, ULONG ulReserved4);
+/* Releases a thread handle; the thread itself runs on. */
+void QUVO_SDK_thr_close(LONG lHandle);
+
+void QUVO_SDK_sleep(ULONG ulSeconds);
+void QUVO_SDK_msleep(ULONG ulMilliseconds);
+
+/* Indexes into the local-time record that QUVO_SDK_localtime fills. */
+enum
+{
+    QUVO_SDK_TM_MSEC = 0,
+    QUVO_SDK_TM_SEC,
+    QUVO_SDK_TM_MIN,
+    QUVO_SDK_TM_HOUR,
+    QUVO_SDK_TM_MDAY,
+    QUVO_SDK_TM_MON,  /* 1 to 12 */
+    QUVO_SDK_TM_YEAR, /* the seventh value: the full year, e.g. 2026 */
+    QUVO_SDK_TM_WDAY,
+    QUVO_SDK_TM_YDAY,
+    QUVO_SDK_TM_ISDST,
+    QUVO_SDK_TM_RESERVED,
+    QUVO_SDK_TM_COUNT
+};
+
+/* Fills aulTime with the local time and returns it. */
+ULONG *QUVO_SDK_localtime(ULONG aulTime[QUVO_SDK_TM_COUNT]);
+
+/* Formatting bounded by the size; always terminates a non-empty buffer. */
+int QUVO_SDK_snprintf(char *pcBuf, size_t ulSize, const char *pcFormat, ...) QX_PRINTF_LIKE(3, 4);
+
+/* ------------------------------------------------------------------------- */
+/* Sockets.                                                                  */
+/* ------------------------------------------------------------------------- */
+
+/* Socket handles travel as LONG; an invalid socket is QX_INVALID_SOCKET. */
+#define QX_INVALID_SOCKET (-1L)
+
+void QUVO_SDK_closesocket(LONG lSocket);
+
+namespace qxp
+{
+enum class SockKind
+{
+    Udp,
+    Tcp
+};
+
+/* An IPv4 socket of the kind asked for, or QX_INVALID_SOCKET. */
+LONG socket_open(SockKind enKind);
+/* Sets the option that makes a bind exclusive; 0 on success, else the error number.
+ * Reads it back into *pbValue (1 when the port is held exclusively). */
+int socket_set_exclusive(LONG lSocket, int *pbValue);
+/* Binds to usPort on all local IPv4 addresses; 0 on success, else the error number. */
+int socket_bind_any(LONG lSocket, unsigned short usPort);
+/* The error number of the last failed socket call on this thread. */
+int socket_last_error();
+
+/* Dotted IPv4 text to an address in network byte order; false for anything else. */
+bool ipv4_parse(const char *pcText, uint32_t *pulAddr);
+
+/* Fills pBuf with ulLen bytes from the operating system's random source. */
+bool random_bytes(void *pBuf, size_t ulLen);
+
+/* Seconds since 1970 in UTC. */
+int64_t utc_now();
+/* UTC broken down: year (full), month 1-12, day, hour, minute, second. */
+void utc_breakdown(int64_t llTime, int *piYear, int *piMon, int *piDay, int *piHour, int *piMin, int *piSec);
+
+/* The platform's path separator. */
+constexpr char kPathSeparator =
+#ifdef _WIN32
+    '\\';
+#else
+    '/';
+#endif
+} // namespace qxp
+
+#endif

@@ -1,0 +1,30 @@
+/*
+ * The one client call procedure of the private operations. Every generated
+ * soap_call_SDK_<Op> fills its request structure and hands it here with its row.
+ */
+#ifndef QX_SOAP_CALL_H
+#define QX_SOAP_CALL_H
+
+struct soap;
+
+namespace qx
+{
+/* What the engine needs of one operation. */
+struct OpSpec
+{
+    const char *pcRequestTag;                         /* "SDK-<Op>" */
+    int (*pfWrite)(struct soap *, const void *req);   /* writes the request element */
+    void (*pfPreset)(struct soap *, void *out);       /* 0 for a wrapper value, the defaults of a structure */
+    int (*pfRead)(struct soap *, void *out);          /* reads the answer element into out */
+    bool bWrapper;                                    /* answer "SDK-<Op>Response" with one value */
+};
+
+/* Posts the request to the endpoint and reads the answer, or the Fault that comes
+ * instead, into out. A NULL action is the empty SOAPAction; a NULL out sends the
+ * request without waiting for the answer. Returns the toolkit status, also left in
+ * soap->error. */
+int soap_call(struct soap *soap, const char *endpoint, const char *action, const OpSpec &op, const void *req,
+              void *out);
+} // namespace qx
+
+#endif

@@ -1,0 +1,45 @@
+/*
+ * A SOAP context as every device call of the library uses it: allocated on the heap
+ * (the toolkit's context is large), set up with the library's namespace table, reading
+ * and writing modes, time-outs and input limits, and torn down (destroy, end, done)
+ * when it goes out of scope.
+ */
+#ifndef QX_SOAP_CONTEXT_H
+#define QX_SOAP_CONTEXT_H
+
+#include <cstddef>
+
+struct soap;
+
+namespace qx
+{
+/* Time-out of every socket operation of a device call unless the call says otherwise. */
+constexpr int kDefaultTimeoutSeconds = 40;
+/* The most a private answer may hold. */
+constexpr size_t kMaxAnswerBytes = 64u * 1024u * 1024u;
+
+class SoapContext
+{
+public:
+    explicit SoapContext(int iTimeoutSeconds = kDefaultTimeoutSeconds);
+    ~SoapContext();
+    SoapContext(const SoapContext &) = delete;
+    SoapContext &operator=(const SoapContext &) = delete;
+
+    /* NULL when the context could not be allocated. */
+    struct soap *get() const { return m_pstSoap; }
+    explicit operator bool() const { return m_pstSoap != nullptr; }
+
+    /* Sets the receive, send, connect and accept time-outs, in seconds. */
+    void set_timeouts(int iRecv, int iSend, int iConnect, int iAccept);
+    void set_connect_timeout(int iSeconds);
+
+private:
+    struct soap *m_pstSoap;
+};
+
+/* Prepares a context that the caller allocated: namespaces, modes, time-outs, limits. */
+void setup_context(struct soap *soap, int iTimeoutSeconds);
+} // namespace qx
+
+#endif

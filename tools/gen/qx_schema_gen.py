@@ -1,0 +1,460 @@
+#!/usr/bin/env python3
+"""Derives the private schema's generated views from their two sources of truth.
+
+Sources:
+  * the public type headers under include/ (plain C: every wire structure and union
+    with its fields in wire order), and
+  * the operation table (schema/operations/operations.tbl: every private operation with
+    its request members and its answer).
+
+Outputs (into --out):
+  qx_soap_view.h    the soapcpp2 interface header: the wire types declared `volatile`
+                    (the public header owns the real declarations), the request and
+                    answer structures of every operation;
+  qx_soap_unions.h  the union member selector constants soapcpp2 leaves out for
+                    `volatile` unions;
+  qx_ops.h          the client calls soap_call_SDK_<Op> (declarations);
+  qx_ops.cpp        the client calls: each fills its request and hands it, with three
+                    small adapters, to the one generic call engine;
+  qx_ops_list.inc   one X(...) row per operation, for tests and tools.
+
+Header conventions the parser relies on (kept deliberately narrow):
+  typedef struct NAME { <members> } NAME;     typedef union NAME { <members> } NAME;
+  members: `T name;` `T name[N];` `T name[M][N];` `T *name;` (pointer member),
+  `char *name;` (text), `int __size<X>; T *name;` (counted list),
+  `int lUnionSelector; U unParam;` (selector and union), array lengths as numbers or
+  as macros #defined in the same headers.
+"""
+
+import argparse
+import os
+import re
+import sys
+
+SCALARS = {
+    # public name -> soapcpp2 name
+    "CHAR": "CHAR", "UCHAR": "UCHAR", "SHORT": "SHORT", "USHORT": "USHORT",
+    "LONG": "LONG", "ULONG": "ULONG", "FLOAT": "FLOAT", "BOOL_T": "BOOL_T",
+    "TIME_T": "TIME_T", "XSD_BYTE": "xsd__byte", "int": "int",
+}
+
+# Custom serializers of the scalar typedefs (schema/types/qx_scalars.cpp).
+SCALAR_DECLS = """\
+extern typedef char CHAR;
+extern typedef unsigned char UCHAR;
+extern typedef short SHORT;
+extern typedef unsigned short USHORT;
+extern typedef int LONG;
+extern typedef unsigned int ULONG;
+extern typedef float FLOAT;
+extern typedef unsigned int BOOL_T;
+extern typedef int TIME_T;
+extern typedef char xsd__byte;
+/* request members that never reach the wire */
+[ typedef unsigned int QX_TRANSIENT_ULONG; ]
+"""
+
+
+class Fail(Exception):
+    pass
+
+
+def strip_comments(text):
+    text = re.sub(r"/\*.*?\*/", " ", text, flags=re.S)
+    return re.sub(r"//[^\n]*", " ", text)
+
+
+class Member:
+    def __init__(self, ctype, name, dims, pointer):
+        self.ctype = ctype
+        self.name = name
+        self.dims = dims
+        self.pointer = pointer
+
+
+class Aggregate:
+    def __init__(self, kind, name, members, origin):
+        self.kind = kind
+        self.name = name
+        self.members = members
+        self.origin = origin
+
+
+MEMBER_RE = re.compile(r"^(?:(?:const|struct|union|unsigned|signed)\s+)*(\w+)\s*(\*?)\s*(\w+)\s*((?:\[\s*\w+\s*\])*)$")
+
+
+def expand_includes(paths):
+    """The headers in include order: each header's quoted includes of type headers first."""
+    out = []
+
+    def visit(path):
+        path = os.path.normpath(path)
+        if path in out:
+            return
+        with open(path, encoding="utf-8") as fh:
+            raw = fh.read()
+        for inc in re.findall(r'^\s*#\s*include\s+"(qx_sdk_types\w*\.h)"', raw, re.M):
+            visit(os.path.join(os.path.dirname(path), inc))
+        out.append(path)
+
+    for p in paths:
+        visit(p)
+    return out
+
+
+def parse_types(paths):
+    paths = expand_includes(paths)
+    defines = {}
+    aggregates = {}
+    order = []
+    for path in paths:
+        with open(path, encoding="utf-8") as fh:
+            raw = fh.read()
+        for m in re.finditer(r"^\s*#\s*define\s+(\w+)\s+\(?\s*(\d+)[uU]?\s*\)?\s*$", raw, re.M):
+            defines[m.group(1)] = int(m.group(2))
+        text = strip_comments(raw)
+        for m in re.finditer(r"typedef\s+(struct|union)\s+(\w+)\s*\{(.*?)\}\s*(\w+)\s*;", text, re.S):
+            kind, tag, body, alias = m.groups()
+            if tag != alias:
+                raise Fail("%s: typedef %s %s must keep its tag name (%s)" % (path, kind, tag, alias))
+            if "{" in body:
+                raise Fail("%s: %s holds a nested definition" % (path, tag))
+            members = []
+            for decl in body.split(";"):
+                decl = " ".join(decl.split())
+                if not decl:
+                    continue
+                mm = MEMBER_RE.match(decl)
+                if not mm:
+                    raise Fail("%s: %s: cannot read member '%s'" % (path, tag, decl))
+                ctype, star, name, dimtext = mm.groups()
+                dims = []
+                for d in re.findall(r"\[\s*(\w+)\s*\]", dimtext):
+                    if d.isdigit():
+                        dims.append(int(d))
+                    elif d in defines:
+                        dims.append(defines[d])
+                    else:
+                        raise Fail("%s: %s.%s: unknown array length %s" % (path, tag, name, d))
+                members.append(Member(ctype, name, dims, bool(star)))
+            if tag in aggregates:
+                raise Fail("%s: %s is declared twice" % (path, tag))
+            aggregates[tag] = Aggregate(kind, tag, members, path)
+            order.append(tag)
+    return aggregates, order
+
+
+def view_type(ctype, aggregates, where):
+    if ctype in SCALARS:
+        return SCALARS[ctype]
+    if ctype == "char":
+        return "char"
+    if ctype in aggregates:
+        return "%s %s" % (aggregates[ctype].kind, ctype)
+    raise Fail("%s: unknown type %s" % (where, ctype))
+
+
+def dims_text(dims):
+    return "".join("[%d]" % d for d in dims)
+
+
+def view_members(agg, aggregates):
+    """The soapcpp2 declaration lines of one aggregate's members."""
+    lines = []
+    ms = agg.members
+    i = 0
+    first_union_member = True
+    while i < len(ms):
+        m = ms[i]
+        where = "%s.%s" % (agg.name, m.name)
+        if m.ctype == "int" and m.name.startswith("__size") and not m.pointer and not m.dims:
+            if i + 1 >= len(ms) or not ms[i + 1].pointer:
+                raise Fail("%s: a list size must precede the list's pointer" % where)
+            nxt = ms[i + 1]
+            lines.append("int %s;" % m.name)
+            lines.append("%s *%s;" % (view_type(nxt.ctype, aggregates, where), nxt.name))
+            i += 2
+            continue
+        if m.ctype == "int" and m.name == "lUnionSelector":
+            if i + 1 >= len(ms) or ms[i + 1].ctype not in aggregates or aggregates[ms[i + 1].ctype].kind != "union":
+                raise Fail("%s: the selector must precede its union" % where)
+            lines.append("$int lUnionSelector;")
+            nxt = ms[i + 1]
+            lines.append("union %s %s;" % (nxt.ctype, nxt.name))
+            i += 2
+            continue
+        if m.ctype in aggregates and aggregates[m.ctype].kind == "union":
+            raise Fail("%s: a union needs the selector lUnionSelector right before it" % where)
+        if m.pointer:
+            if m.ctype == "char":
+                lines.append("char *%s;" % m.name)
+            else:
+                lines.append("%s *%s;" % (view_type(m.ctype, aggregates, where), m.name))
+        else:
+            decl = "%s %s%s" % (view_type(m.ctype, aggregates, where), m.name, dims_text(m.dims))
+            if agg.kind == "union" and first_union_member:
+                decl += " 0"  # "no member chosen" reads as 0, not -1
+            lines.append(decl + ";")
+        first_union_member = False
+        i += 1
+    return lines
+
+
+def value_deps(agg, aggregates):
+    deps = []
+    for m in agg.members:
+        if not m.pointer and m.ctype in aggregates:
+            deps.append(m.ctype)
+    return deps
+
+
+def topo_order(aggregates, order):
+    done, out, busy = set(), [], set()
+
+    def visit(name):
+        if name in done:
+            return
+        if name in busy:
+            raise Fail("cycle of by-value members through %s" % name)
+        busy.add(name)
+        for d in value_deps(aggregates[name], aggregates):
+            visit(d)
+        busy.discard(name)
+        done.add(name)
+        out.append(name)
+
+    for name in order:
+        visit(name)
+    return out
+
+
+# ---------------------------------------------------------------------------
+# Operation table
+# ---------------------------------------------------------------------------
+
+class ReqMember:
+    def __init__(self, kind, ctype, name):
+        self.kind = kind    # string | scalar | struct_ptr | scalar_ptr | by_value | transient
+        self.ctype = ctype
+        self.name = name
+
+
+class Operation:
+    def __init__(self, name, members, answer_kind, answer_type, answer_member, line):
+        self.name = name
+        self.members = members
+        self.answer_kind = answer_kind      # 'W' or 'T'
+        self.answer_type = answer_type      # scalar type of the wrapper member, or the struct
+        self.answer_member = answer_member  # wrapper member name
+        self.line = line
+
+
+REQ_RE = re.compile(r"^(transient\s+)?(\w+)\s*(\*?)\s*(\w+)$")
+W_SCALARS = {"int", "ULONG", "BOOL_T"}
+REQ_SCALARS = {"ULONG", "BOOL_T", "USHORT", "UCHAR", "CHAR", "LONG", "SHORT"}
+
+
+def parse_ops(path, aggregates):
+    ops = []
+    seen = set()
+    with open(path, encoding="utf-8") as fh:
+        for lineno, line in enumerate(fh, 1):
+            line = line.split("#", 1)[0].strip()
+            if not line:
+                continue
+            parts = [p.strip() for p in line.split("|")]
+            if len(parts) != 3:
+                raise Fail("%s:%d: a row has three cells: op | members | answer" % (path, lineno))
+            name, mtext, atext = parts
+            if not re.match(r"^\w+$", name) or name in seen:
+                raise Fail("%s:%d: bad or repeated operation name %s" % (path, lineno, name))
+            seen.add(name)
+            members = []
+            for decl in [d.strip() for d in mtext.split(",") if d.strip()]:
+                m = REQ_RE.match(" ".join(decl.split()))
+                if not m:
+                    raise Fail("%s:%d: cannot read member '%s'" % (path, lineno, decl))
+                transient, ctype, star, mname = m.groups()
+                if transient:
+                    kind = "transient"
+                elif ctype == "string":
+                    kind = "string"
+                elif ctype in aggregates:
+                    kind = "struct_ptr" if star else "by_value"
+                elif ctype in REQ_SCALARS:
+                    kind = "scalar_ptr" if star else "scalar"
+                else:
+                    raise Fail("%s:%d: unknown member type %s" % (path, lineno, ctype))
+                members.append(ReqMember(kind, ctype, mname))
+            a = " ".join(atext.split())
+            wm = re.match(r"^(\w+)\s*\*\s*(\w+)$", a)
+            if wm:
+                if wm.group(1) not in W_SCALARS:
+                    raise Fail("%s:%d: a wrapper member is int, ULONG or BOOL_T" % (path, lineno))
+                ops.append(Operation(name, members, "W", wm.group(1), wm.group(2), lineno))
+            elif a in aggregates:
+                ops.append(Operation(name, members, "T", a, None, lineno))
+            else:
+                raise Fail("%s:%d: unknown answer '%s'" % (path, lineno, atext))
+    return ops
+
+
+def xml_name(cname):
+    return cname.replace("_", "-")
+
+
+def req_view_member(m, aggregates):
+    if m.kind == "string":
+        return "char *%s;" % m.name
+    if m.kind == "scalar":
+        return "%s %s;" % (m.ctype, m.name)
+    if m.kind == "scalar_ptr":
+        return "%s *%s;" % (m.ctype, m.name)
+    if m.kind == "struct_ptr":
+        return "%s %s *%s;" % (aggregates[m.ctype].kind, m.ctype, m.name)
+    if m.kind == "by_value":
+        return "%s %s %s;" % (aggregates[m.ctype].kind, m.ctype, m.name)
+    return "QX_TRANSIENT_ULONG %s;" % m.name
+
+
+def call_param(m):
+    if m.kind == "string":
+        return "const char *%s" % m.name
+    if m.kind in ("scalar", "transient"):
+        return "%s %s" % ("ULONG" if m.kind == "transient" else m.ctype, m.name)
+    if m.kind in ("scalar_ptr", "struct_ptr"):
+        return "const %s *%s" % (m.ctype, m.name)
+    return "%s %s" % (m.ctype, m.name)  # a structure held whole in the request
+
+
+def call_assign(m):
+    if m.kind == "string":
+        return "req.%s = const_cast<char *>(%s);" % (m.name, m.name)
+    if m.kind in ("scalar", "transient"):
+        return "req.%s = %s;" % (m.name, m.name)
+    if m.kind in ("scalar_ptr", "struct_ptr"):
+        return "req.%s = const_cast<%s *>(%s);" % (m.name, m.ctype, m.name)
+    return "req.%s = %s;" % (m.name, m.name)
+
+
+def out_param(op):
+    if op.answer_kind == "W":
+        return "%s *out" % op.answer_type
+    return "%s *out" % op.answer_type
+
+
+def generate(args):
+    aggregates, order = parse_types(args.types)
+    ops = parse_ops(args.ops, aggregates) if args.ops else []
+    os.makedirs(args.out, exist_ok=True)
+
+    # --- the soapcpp2 view -------------------------------------------------
+    v = []
+    v.append("/* Generated by tools/gen/qx_schema_gen.py: do not edit. */")
+    v.append('#include "qx_soap_glue.h"')
+    for imp in args.imports:
+        v.append('#import "%s"' % imp)
+    v.append(SCALAR_DECLS)
+    for name in topo_order(aggregates, order):
+        agg = aggregates[name]
+        v.append("volatile %s %s\n{" % (agg.kind, name))
+        for line in view_members(agg, aggregates):
+            v.append("    " + line)
+        v.append("};")
+    for op in ops:
+        v.append("struct SDK_%s\n{" % op.name)
+        for m in op.members:
+            v.append("    " + req_view_member(m, aggregates))
+        if not op.members:
+            v.append("    QX_TRANSIENT_ULONG __qx_empty;")
+        v.append("};")
+        if op.answer_kind == "W":
+            v.append("struct SDK_%sResponse\n{\n    %s *%s;\n};" % (op.name, op.answer_type, op.answer_member))
+    write(os.path.join(args.out, "qx_soap_view.h"), "\n".join(v) + "\n")
+
+    # --- union selector constants -------------------------------------------
+    u = ["/* Generated by tools/gen/qx_schema_gen.py: do not edit. */",
+         "#ifndef QX_SOAP_UNIONS_H", "#define QX_SOAP_UNIONS_H"]
+    for name in order:
+        agg = aggregates[name]
+        if agg.kind != "union":
+            continue
+        for n, m in enumerate(agg.members, 1):
+            u.append("#define SOAP_UNION_%s_%s (%d)" % (name, m.name, n))
+    u.append("#endif")
+    write(os.path.join(args.out, "qx_soap_unions.h"), "\n".join(u) + "\n")
+
+    # --- client calls -------------------------------------------------------
+    h = ["/* Generated by tools/gen/qx_schema_gen.py: do not edit. */",
+         "#ifndef QX_OPS_H", "#define QX_OPS_H",
+         '#include "qx_sdk_ipc_types.h"', "struct soap;", ""]
+    c = ["/* Generated by tools/gen/qx_schema_gen.py: do not edit. */",
+         "#include <cstring>", '#include "soapH.h"', '#include "qx_ops.h"', '#include "qx_soap_call.h"', ""]
+    rows = ["/* Generated by tools/gen/qx_schema_gen.py: do not edit. */",
+            "/* X(op, request element, answer form, answer element) */"]
+    for op in ops:
+        params = ["struct soap *soap", "const char *soap_endpoint", "const char *soap_action"]
+        params += [call_param(m) for m in op.members]
+        params.append(out_param(op))
+        h.append("int soap_call_SDK_%s(%s);" % (op.name, ", ".join(params)))
+        req_tag = "SDK-%s" % op.name
+        if op.answer_kind == "W":
+            ans_tag = "SDK-%sResponse" % op.name
+            c.append("static int qx_read_%s(struct soap *soap, void *out)\n{" % op.name)
+            c.append("    SDK_%sResponse *w = soap_in_SDK_%sResponse(soap, \"%s\", NULL, \"\");" % (op.name, op.name, ans_tag))
+            c.append("    if (!w) return soap->error;")
+            c.append("    if (w->%s) *static_cast<%s *>(out) = *w->%s;" % (op.answer_member, op.answer_type, op.answer_member))
+            c.append("    return SOAP_OK;\n}")
+            c.append("static void qx_preset_%s(struct soap *, void *out) { *static_cast<%s *>(out) = 0; }" % (op.name, op.answer_type))
+        else:
+            ans_tag = xml_name(op.answer_type)
+            c.append("static int qx_read_%s(struct soap *soap, void *out)\n{" % op.name)
+            c.append("    return soap_in_%s(soap, \"%s\", static_cast<%s *>(out), \"\") ? SOAP_OK : soap->error;\n}" % (
+                op.answer_type, ans_tag, op.answer_type))
+            c.append("static void qx_preset_%s(struct soap *soap, void *out) { soap_default_%s(soap, static_cast<%s *>(out)); }" % (
+                op.name, op.answer_type, op.answer_type))
+        c.append("static int qx_write_%s(struct soap *soap, const void *req)\n{" % op.name)
+        c.append("    return soap_out_SDK_%s(soap, \"%s\", 0, static_cast<const SDK_%s *>(req), \"\");\n}" % (op.name, req_tag, op.name))
+        c.append("static const qx::OpSpec kOp_%s = {\"%s\", qx_write_%s, qx_preset_%s, qx_read_%s, %s};" % (
+            op.name, req_tag, op.name, op.name, op.name, "true" if op.answer_kind == "W" else "false"))
+        c.append("int soap_call_SDK_%s(%s)\n{" % (op.name, ", ".join(params)))
+        c.append("    SDK_%s req;\n    std::memset(&req, 0, sizeof req);" % op.name)
+        for m in op.members:
+            c.append("    " + call_assign(m))
+        c.append("    return qx::soap_call(soap, soap_endpoint, soap_action, kOp_%s, &req, out);\n}\n" % op.name)
+        rows.append('X(%s, "%s", %s, "%s")' % (op.name, req_tag, op.answer_kind, ans_tag))
+    h += ["", "#endif"]
+    write(os.path.join(args.out, "qx_ops.h"), "\n".join(h) + "\n")
+    write(os.path.join(args.out, "qx_ops.cpp"), "\n".join(c) + "\n")
+    write(os.path.join(args.out, "qx_ops_list.inc"), "\n".join(rows) + "\n")
+
+
+def write(path, text):
+    """Writes only when the content changed, so that unchanged outputs do not rebuild."""
+    try:
+        with open(path, encoding="utf-8") as fh:
+            if fh.read() == text:
+                return
+    except OSError:
+        pass
+    with open(path, "w", encoding="utf-8") as fh:
+        fh.write(text)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("--types", nargs="+", required=True, help="public type headers, in include order")
+    ap.add_argument("--ops", help="the operation table")
+    ap.add_argument("--imports", nargs="*", default=[], help="hand-written soapcpp2 headers to #import")
+    ap.add_argument("--out", required=True)
+    args = ap.parse_args()
+    try:
+        generate(args)
+    except Fail as e:
+        print("qx_schema_gen: " + str(e), file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -126,4 +126,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetHandleByDevStreamID(const CHAR *pcUser
 
 QX_SDK_EXTERN_C_END
 
+#include "qx_sdk_ipc_event.h"
+#include "qx_sdk_ipc_helpers.h"
+
 #endif

@@ -8,5 +8,8 @@
 
 #include "qx_sdk_ipc_defs.h"
 #include "qx_sdk_types_base.h"
+#include "qx_sdk_types_sys.h"
+#include "qx_sdk_types_iva.h"
+#include "qx_sdk_types_sys_late.h"
 
 #endif

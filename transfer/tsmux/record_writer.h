@@ -2,7 +2,9 @@
 // of each accepted packet through the transport-stream muxer.
 //
 // One RecordWriter per download: it holds the reassembly buffer, the muxer context and the stream
-// types, so downloads running side by side never share state. It does no I/O of its own (the TS
+// types, so downloads running side by side never share state. The download's attachment write
+// callback hands every chunk to Write, its write-close calls Finish; any result but kOk is a
+// failure of that download. It does no I/O of its own (the TS
 // bytes go to the sink it is given), allocates nothing after construction and throws nothing.
 #ifndef QX_TSMUX_RECORD_WRITER_H
 #define QX_TSMUX_RECORD_WRITER_H

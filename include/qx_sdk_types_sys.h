@@ -6,5 +6,7 @@
 #define QX_SDK_TYPES_SYS_H
 
 #include "qx_sdk_types_base.h"
+#include "qx_sdk_types_sys_device.h"
+#include "qx_sdk_types_sys_scene.h"
 
 #endif

@@ -1,0 +1,11 @@
+/* The public headers compile as strict C99. */
+#include "qx_sdk_ipc.h"
+
+int qx_headers_compile_as_c(void)
+{
+    QX_SDK_USER_LOGIN_INFO_S stLogin;
+    QX_SDK_STREAM_RECORD_S stStream;
+    stLogin.usServerPort = 81;
+    stStream.ulStreamHandle = 1;
+    return (int)(sizeof stLogin + sizeof stStream + QX_SDK_Cleanup());
+}

@@ -1,0 +1,108 @@
+/* Local port allocation from the fixed scopes. */
+#include "core_fixture.h"
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace
+{
+int bind_tcp(USHORT port)
+{
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_ANY);
+    a.sin_port = htons(port);
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0)
+    {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+} // namespace
+
+using PortTest = CoreTest;
+
+TEST_F(PortTest, EverySecondPortFromTheCursorWrappingModuloTheScope)
+{
+    /* the scope of 52000 with end port 52999 has 999 ports: 52000, 52002 ... 52998, then 52001 */
+    std::vector<USHORT> got;
+    for (int i = 0; i < 502; ++i)
+    {
+        USHORT port = 0;
+        ASSERT_EQ(QX_SDK_GetUsablePort(QX_SDK_SOCK_TCP, 52000, 52999, &port), ERR_SDK_SUCCEED) << i;
+        got.push_back(port);
+    }
+    EXPECT_EQ(got[0], 52000);
+    EXPECT_EQ(got[1], 52002);
+    EXPECT_EQ(got[499], 52998);
+    EXPECT_EQ(got[500], 52001);
+    EXPECT_EQ(got[501], 52003);
+    for (USHORT p : got)
+        EXPECT_NE(p, 52999) << "the end port is never handed out";
+}
+
+TEST_F(PortTest, APortInUseIsSkippedAndTheSocketIsHandedOver)
+{
+    USHORT first = 0;
+    ASSERT_EQ(QX_SDK_GetUsablePort(QX_SDK_SOCK_UDP, 51000, 51999, &first), ERR_SDK_SUCCEED);
+    int busy = bind_tcp(static_cast<USHORT>(first + 2));
+    ASSERT_GE(busy, 0);
+    USHORT port = 0;
+    LONG sock = -1;
+    ASSERT_EQ(QX_SDK_OpenSocketServer(QX_SDK_SOCK_TCP, 51000, 51999, &port, &sock), ERR_SDK_SUCCEED);
+    EXPECT_EQ(port, first + 4);
+    EXPECT_GE(sock, 0);
+    EXPECT_LT(bind_tcp(port), 0) << "the caller holds the port";
+    ::close(static_cast<int>(sock));
+    ::close(busy);
+    ASSERT_EQ(QX_SDK_GetUsablePort(QX_SDK_SOCK_TCP, 51000, 51999, &port), ERR_SDK_SUCCEED);
+    EXPECT_EQ(port, first + 6) << "the cursor moved two past the port handed out";
+    int again = bind_tcp(port);
+    EXPECT_GE(again, 0) << "a usable port is free again at once";
+    ::close(again);
+}
+
+TEST_F(PortTest, AScopeWithEveryTriedPortInUseGives468AndKeepsItsCursor)
+{
+    std::vector<int> held;
+    for (int p = 50000; p < 51000; p += 2)
+        held.push_back(bind_tcp(static_cast<USHORT>(p)));
+    USHORT port = 0;
+    EXPECT_EQ(QX_SDK_GetUsablePort(QX_SDK_SOCK_TCP, 50000, 50999, &port), ERR_SDK_PORT_UNAVAILABLE);
+    EXPECT_TRUE(Sink::get().logged("get usable port fail: usPort[0]"));
+    for (int fd : held)
+        if (fd >= 0)
+            ::close(fd);
+    ASSERT_EQ(QX_SDK_GetUsablePort(QX_SDK_SOCK_TCP, 50000, 50999, &port), ERR_SDK_SUCCEED);
+    EXPECT_EQ(port, 50000);
+}
+
+TEST_F(PortTest, CallsThatNameNoSoundRangeAreRefused)
+{
+    struct
+    {
+        ULONG type, start, end;
+    } cases[] = {
+        {QX_SDK_SOCK_TCP, 55000, 55999}, /* no such scope */
+        {QX_SDK_SOCK_TCP, 52000, 52000}, /* no port to try */
+        {QX_SDK_SOCK_TCP, 52000, 51000}, /* end below start */
+        {QX_SDK_SOCK_TCP, 52000, 60000}, /* beyond the scope */
+        {7, 52000, 52999},               /* unknown socket type */
+    };
+    for (auto &c : cases)
+    {
+        USHORT port = 1;
+        LONG sock = -1;
+        EXPECT_EQ(QX_SDK_OpenSocketServer(c.type, c.start, c.end, &port, &sock), ERR_SDK_INPUT_PARAM_INVALID)
+            << c.type << " " << c.start << "-" << c.end;
+        EXPECT_EQ(sock, -1);
+    }
+    EXPECT_TRUE(Sink::get().logged("unknown port(55000 - 55999) scope"));
+    USHORT port = 0;
+    EXPECT_EQ(QX_SDK_GetUsablePort(QX_SDK_SOCK_TCP, 52000, 52999, nullptr), ERR_SDK_INPUT_PARAM_INVALID);
+    EXPECT_EQ(QX_SDK_OpenSocketServer(QX_SDK_SOCK_TCP, 52000, 52999, &port, nullptr), ERR_SDK_INPUT_PARAM_INVALID);
+    EXPECT_EQ(QX_SDK_GetUsablePort(QX_SDK_SOCK_TCP, 52000, 52999, &port), ERR_SDK_SUCCEED) << "refusals change nothing";
+}

@@ -21,7 +21,8 @@ Outputs (into --out):
 Header conventions the parser relies on (kept deliberately narrow):
   typedef struct NAME { <members> } NAME;     typedef union NAME { <members> } NAME;
   members: `T name;` `T name[N];` `T name[M][N];` `T *name;` (pointer member),
-  `char *name;` (text), `int __size<X>; T *name;` (counted list),
+  `char *name;` (text), `int __size<X>; T *name;` (counted list; `char **name` for a
+  list of texts),
   `int lUnionSelector; U unParam;` (selector and union), array lengths as numbers or
   as macros #defined in the same headers.
 """
@@ -80,7 +81,7 @@ class Aggregate:
         self.origin = origin
 
 
-MEMBER_RE = re.compile(r"^(?:(?:const|struct|union|unsigned|signed)\s+)*(\w+)\s*(\*?)\s*(\w+)\s*((?:\[\s*\w+\s*\])*)$")
+MEMBER_RE = re.compile(r"^(?:(?:const|struct|union|unsigned|signed)\s+)*(\w+)\s*(\*{0,2})\s*(\w+)\s*((?:\[\s*\w+\s*\])*)$")
 
 
 def expand_includes(paths):
@@ -136,7 +137,7 @@ def parse_types(paths):
                         dims.append(defines[d])
                     else:
                         raise Fail("%s: %s.%s: unknown array length %s" % (path, tag, name, d))
-                members.append(Member(ctype, name, dims, bool(star)))
+                members.append(Member(ctype, name, dims, len(star)))
             if tag in aggregates:
                 raise Fail("%s: %s is declared twice" % (path, tag))
             aggregates[tag] = Aggregate(kind, tag, members, path)
@@ -172,7 +173,10 @@ def view_members(agg, aggregates):
                 raise Fail("%s: a list size must precede the list's pointer" % where)
             nxt = ms[i + 1]
             lines.append("int %s;" % m.name)
-            lines.append("%s *%s;" % (view_type(nxt.ctype, aggregates, where), nxt.name))
+            if nxt.pointer == 2 and nxt.ctype == "char":
+                lines.append("char **%s;" % nxt.name)  # a list of texts
+            else:
+                lines.append("%s *%s;" % (view_type(nxt.ctype, aggregates, where), nxt.name))
             i += 2
             continue
         if m.ctype == "int" and m.name == "lUnionSelector":
@@ -185,6 +189,8 @@ def view_members(agg, aggregates):
             continue
         if m.ctype in aggregates and aggregates[m.ctype].kind == "union":
             raise Fail("%s: a union needs the selector lUnionSelector right before it" % where)
+        if m.pointer == 2:
+            raise Fail("%s: a pointer to a pointer is only a list of texts (after its list size)" % where)
         if m.pointer:
             if m.ctype == "char":
                 lines.append("char *%s;" % m.name)

@@ -76,7 +76,8 @@ TEST_F(SessionTest, PasswordLengthsAtTheLimits)
             EXPECT_TRUE(Sink::get().logged("Encrypt Password Failed."));
             continue;
         }
-        const fakedev::Node *pw = login_member(dev.requests("SDK-Login").at(0).operation_node(), "szPassword");
+        fakedev::Node op = dev.requests("SDK-Login").at(0).operation_node();
+        const fakedev::Node *pw = login_member(op, "szPassword");
         ASSERT_NE(pw, nullptr);
         if (!c.coded_on_wire.empty())
             EXPECT_EQ(pw->item_text(), c.coded_on_wire);

@@ -727,7 +727,8 @@ void install_camera(Device &dev, const CameraConfig &cfg)
         return Reply::soap(login_record(cfg));
     });
     auto session_check = [cfg](const Request &r) {
-        const Node *id = r.operation_node().child("pcUserID");
+        Node op = r.operation_node();
+        const Node *id = op.child("pcUserID");
         return id && id->text == cfg.user_id;
     };
     dev.on("SDK-UserKeepAlive", [session_check](const Request &r) {

@@ -1,0 +1,177 @@
+/*
+ * Small helpers for the application: a media URI with the session's credentials, the
+ * device's conversion of PTZ dome coordinates, folder paths that end with a separator,
+ * and the test for an empty address text.
+ */
+#include <cstring>
+#include <string>
+
+#include "qx_ops.h"
+#include "qx_sdk_core.h"
+#include "qx_soap_context.h"
+#include "soapH.h"
+
+namespace
+{
+/* The caller's URI buffer of QX_SDK_AddAuthToUri. */
+constexpr size_t kUriBufferSize = 256;
+/* The scheme and the two slashes that open every URI it handles ("rtsp://"). */
+constexpr size_t kUriHeadLen = 7;
+/* A user name with this prefix is a DDNS account: the URI carries the user ID instead. */
+constexpr char kDdnsUserPrefix[] = "DDNS";
+
+/* Appends text as the user information of a URI: every byte but the unreserved ones
+ * ("A-Z", "a-z", "0-9", "-", ".", "_", "~") percent-encoded, so that no ":", "@", "/" or
+ * any other delimiter in a name or password can change which host a player contacts. */
+void append_userinfo(std::string &out, const char *pcText, size_t ulLen)
+{
+    static const char kHex[] = "0123456789ABCDEF";
+    for (size_t i = 0; i < ulLen; ++i)
+    {
+        unsigned char c = static_cast<unsigned char>(pcText[i]);
+        bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                          c == '.' || c == '_' || c == '~';
+        if (unreserved)
+        {
+            out += static_cast<char>(c);
+        }
+        else
+        {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 0x0F];
+        }
+    }
+}
+} // namespace
+
+extern "C" {
+
+QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_AddAuthToUri(const CHAR *pcUserID, CHAR *pcUri)
+{
+    if (!pcUserID)
+    {
+        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_INPUT_PARAM_INVALID, "input param invalid pcUserID[%p]",
+               static_cast<const void *>(pcUserID));
+        return ERR_SDK_INPUT_PARAM_INVALID;
+    }
+    size_t ulUriLen = pcUri ? strnlen(pcUri, kUriBufferSize) : 0;
+    if (!pcUri || ulUriLen < kUriHeadLen || ulUriLen == kUriBufferSize)
+    {
+        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_INPUT_PARAM_INVALID, "input param invalid pcUri[%p] len[%lu]",
+               static_cast<const void *>(pcUri), static_cast<unsigned long>(ulUriLen));
+        return ERR_SDK_INPUT_PARAM_INVALID;
+    }
+    QxSession stSession;
+    if (!QX_SDK_GetSession(pcUserID, &stSession))
+    {
+        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, "User not exist:pcUserID[%s]", pcUserID);
+        return ERR_SDK_USER_NOT_EXIST;
+    }
+    const QX_SDK_USER_LOGIN_INFO_S &stLogin = stSession.stLoginInfo;
+
+    const char *pcName = stLogin.szUserName;
+    size_t ulNameLen = strnlen(stLogin.szUserName, sizeof stLogin.szUserName);
+    if (ulNameLen >= sizeof kDdnsUserPrefix - 1 &&
+        std::memcmp(stLogin.szUserName, kDdnsUserPrefix, sizeof kDdnsUserPrefix - 1) == 0)
+    {
+        pcName = stLogin.szUserID;
+        ulNameLen = strnlen(stLogin.szUserID, sizeof stLogin.szUserID);
+    }
+
+    std::string stResult(pcUri, kUriHeadLen);
+    append_userinfo(stResult, pcName, ulNameLen);
+    stResult += ':';
+    append_userinfo(stResult, stLogin.szPassword, strnlen(stLogin.szPassword, sizeof stLogin.szPassword));
+    stResult += '@';
+    stResult.append(pcUri + kUriHeadLen, ulUriLen - kUriHeadLen);
+    if (stResult.size() + 1 > kUriBufferSize)
+    {
+        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_BUFFER_NOT_ENOUGH, "uri buffer size[%lu] less than need[%lu]",
+               static_cast<unsigned long>(kUriBufferSize), static_cast<unsigned long>(stResult.size() + 1));
+        return ERR_SDK_BUFFER_NOT_ENOUGH;
+    }
+    std::memcpy(pcUri, stResult.c_str(), stResult.size() + 1);
+    return ERR_SDK_SUCCEED;
+}
+
+QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_TransCoordinate(const CHAR *pcUserID,
+                                                      const QUVO_QX_PTZ_DOME_CSYS_S *pstCurPtzDomeCSYS,
+                                                      QUVO_QX_PTZ_DOME_CSYS_S *pstTargetPtzDomeCSYS)
+{
+    if (!pcUserID || !pstCurPtzDomeCSYS || !pstTargetPtzDomeCSYS)
+    {
+        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_INPUT_PARAM_INVALID,
+               " input param invalid pcUserID[%p] pstCurPtzDomeCSYS[%p] pstTargetPtzDomeCSYS[%p]",
+               static_cast<const void *>(pcUserID), static_cast<const void *>(pstCurPtzDomeCSYS),
+               static_cast<const void *>(pstTargetPtzDomeCSYS));
+        return ERR_SDK_INPUT_PARAM_INVALID;
+    }
+    QxSession stSession;
+    if (!QX_SDK_GetSession(pcUserID, &stSession))
+    {
+        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, "User not exist:pcUserID[%s] ", pcUserID);
+        return ERR_SDK_USER_NOT_EXIST;
+    }
+    /* The target goes out as it was on entry; the answer then replaces it. */
+    const QUVO_QX_PTZ_DOME_CSYS_S stTarget = *pstTargetPtzDomeCSYS;
+
+    qx::SoapContext ctx;
+    if (!ctx)
+    {
+        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_NO_MEMORY, "malloc failed");
+        return ERR_SDK_NO_MEMORY;
+    }
+    char szEndpoint[128];
+    QX_SDK_MakeEndpoint(&stSession.stLoginInfo, szEndpoint, sizeof szEndpoint);
+    (void)soap_call_SDK_TransCoordinate(ctx.get(), szEndpoint, nullptr, pcUserID, pstCurPtzDomeCSYS, &stTarget,
+                                        pstTargetPtzDomeCSYS);
+    ULONG ulRet = QX_SDK_GetSoapErrCode(ctx.get());
+    if (ulRet != ERR_SDK_SUCCEED)
+        QX_LOG(QX_SDK_LOG_ERROR, ulRet, " soap_call_SDK_TransCoordinate fail ");
+    return ulRet;
+}
+
+QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_CheckPath(const CHAR *pcFilePath, CHAR *pcCheckedPath)
+{
+    if (!pcFilePath)
+    {
+        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_INPUT_PARAM_INVALID, "Input param invalid, pcFilePath[%p]",
+               static_cast<const void *>(pcFilePath));
+        return ERR_SDK_INPUT_PARAM_INVALID;
+    }
+    if (!pcCheckedPath)
+    {
+        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_INPUT_PARAM_INVALID, "Input param invalid, pcCheckedPath[%p]",
+               static_cast<const void *>(pcCheckedPath));
+        return ERR_SDK_INPUT_PARAM_INVALID;
+    }
+    size_t ulLen = std::strlen(pcFilePath);
+    std::memmove(pcCheckedPath, pcFilePath, ulLen + 1);
+
+    /* A path written with slashes keeps them. Otherwise the platform's separator: on
+     * Windows a backslash, which a path written with backslashes already uses; elsewhere
+     * a backslash is an ordinary character of a file name. */
+    char cAppend = '\0';
+    const char *pcLastSlash = std::strrchr(pcCheckedPath, '/');
+    const char *pcLastBackslash = std::strrchr(pcCheckedPath, '\\');
+    if (pcLastSlash)
+        cAppend = pcLastSlash[1] ? '/' : '\0';
+    else if (qxp::kPathSeparator == '\\' && pcLastBackslash)
+        cAppend = pcLastBackslash[1] ? '\\' : '\0';
+    else
+        cAppend = qxp::kPathSeparator;
+    if (cAppend)
+    {
+        pcCheckedPath[ulLen] = cAppend;
+        pcCheckedPath[ulLen + 1] = '\0';
+    }
+    return ERR_SDK_SUCCEED;
+}
+
+QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_bLocalIPAddr(const CHAR *pcIPAddr)
+{
+    return (!pcIPAddr || !*pcIPAddr) ? 1 : 0;
+}
+
+} // extern "C"

@@ -257,6 +257,9 @@ class Operation:
 
 REQ_RE = re.compile(r"^(transient\s+)?(\w+)\s*(\*?)\s*(\w+)$")
 W_SCALARS = {"int", "ULONG", "BOOL_T"}
+# A wrapper's int is read as the schema's own signed scalar (empty text gives 0), not
+# as the toolkit's xsd:int, which fails on it.
+W_VIEW = {"int": "LONG"}
 REQ_SCALARS = {"ULONG", "BOOL_T", "USHORT", "UCHAR", "CHAR", "LONG", "SHORT"}
 
 
@@ -375,7 +378,8 @@ def generate(args):
             v.append("    QX_TRANSIENT_ULONG __qx_empty;")
         v.append("};")
         if op.answer_kind == "W":
-            v.append("struct SDK_%sResponse\n{\n    %s *%s;\n};" % (op.name, op.answer_type, op.answer_member))
+            v.append("struct SDK_%sResponse\n{\n    %s *%s;\n};" % (op.name, W_VIEW.get(op.answer_type, op.answer_type),
+                                                              op.answer_member))
     write(os.path.join(args.out, "qx_soap_view.h"), "\n".join(v) + "\n")
 
     # --- union selector constants -------------------------------------------

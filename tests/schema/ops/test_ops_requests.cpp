@@ -252,6 +252,36 @@ TEST_F(OpsRequests, WrapperWithoutItsValueGivesZero)
     EXPECT_EQ(ulStatus, 2u);
 }
 
+TEST_F(OpsRequests, SignedResultIsReadAsTheSchemasInt)
+{
+    struct Case
+    {
+        const char *what;
+        std::string value; /* the plResult element */
+        int status;
+        int result;
+    };
+    const std::vector<Case> cases = {
+        {"empty element", "<plResult/>", SOAP_OK, 0},
+        {"blank text", "<plResult> </plResult>", SOAP_OK, 0},
+        {"negative, with blanks around", "<plResult> -7 </plResult>", SOAP_OK, -7},
+        {"a narrower integer type", "<plResult xsi:type=\"xsd:short\">5</plResult>", SOAP_OK, 5},
+        {"not a number", "<plResult>12ab</plResult>", SOAP_TYPE, 0},
+        {"a text type", "<plResult xsi:type=\"xsd:string\">5</plResult>", SOAP_TYPE, 0},
+    };
+    for (const Case &c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        int lResult = 9;
+        EXPECT_EQ(run([&](struct soap *s, const char *ep) {
+                      return soap_call_SDK_UserKeepAlive(s, ep, nullptr, "1001", &lResult);
+                  },
+                      fakedev::Reply::soap("<SDK-UserKeepAliveResponse>" + c.value + "</SDK-UserKeepAliveResponse>")),
+                  c.status);
+        EXPECT_EQ(lResult, c.result);
+    }
+}
+
 TEST_F(OpsRequests, BoolWrapperIsReadIntoTheCallersFlag)
 {
     BOOL_T bEnable = 0;

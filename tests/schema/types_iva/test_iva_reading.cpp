@@ -134,6 +134,25 @@ TEST(ArrayReading, ParkingStatesAreReadUpToTheArrayWhateverTheCount)
     }
 }
 
+TEST(ArrayReading, AnArrayOfOneTakesTheFirstItemOnly)
+{
+    const std::string xml =
+        el("QUVO-QX-DIRECTION-CFG-S",
+           arr("astDirection", "QUVO-QX-DIRECTION-INFO-S[2]",
+               el("item", num("ulDirection", 1) + num("ulCameraNum", 2)) + el("item", num("ulDirection", 9))) +
+               num("ulDirectionNum", 2));
+    Ctx ctx;
+    QUVO_QX_DIRECTION_CFG_S v;
+    std::memset(&v, 0x55, sizeof v);
+    ASSERT_EQ(0, from_xml(ctx, xml, [&](struct soap *s) {
+                  return soap_in_QUVO_QX_DIRECTION_CFG_S(s, "QUVO-QX-DIRECTION-CFG-S", &v, "");
+              }));
+    EXPECT_EQ(v.astDirection[0].ulDirection, 1u);
+    EXPECT_EQ(v.astDirection[0].ulCameraNum, 2u);
+    EXPECT_EQ(v.astDirection[0].aulCameraID[7], 0u);
+    EXPECT_EQ(v.ulDirectionNum, 2u); /* the field after the array still arrives */
+}
+
 TEST(ArrayReading, FewerItemsLeaveTheRestZero)
 {
     const std::string xml =

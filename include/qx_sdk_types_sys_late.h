@@ -6,5 +6,9 @@
 #define QX_SDK_TYPES_SYS_LATE_H
 
 #include "qx_sdk_types_iva.h"
+#include "qx_sdk_types_sys_status.h"
+#include "qx_sdk_types_sys_iva_list.h"
+#include "qx_sdk_types_sys_is.h"
+#include "qx_sdk_types_sys_server.h"
 
 #endif

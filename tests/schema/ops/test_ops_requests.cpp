@@ -20,14 +20,6 @@
 
 namespace
 {
-std::string items(const std::string &text, size_t n)
-{
-    std::string s;
-    for (size_t i = 0; i < n; ++i)
-        s += "<item>" + std::to_string(i < text.size() ? static_cast<signed char>(text[i]) : 0) + "</item>";
-    return s;
-}
-
 /* The Body's content as it went over the wire. */
 std::string body_of(const fakedev::Request &r)
 {
@@ -161,6 +153,20 @@ TEST_F(OpsRequests, SpecialMemberFormsGoOutExactly)
          },
          "<SDK-GetRecordFileNameByTime><pcUserID>1001</pcUserID>" + time_xml("stStartTime", QUVO_QX_TIME_S()) +
              time_xml("stEndTime", QUVO_QX_TIME_S()) + "</SDK-GetRecordFileNameByTime>"},
+
+        {"a one-field setting by value, zero still written",
+         [](struct soap *s, const char *ep) {
+             return soap_call_SDK_SetIVALPCheck(s, ep, nullptr, "1001", 0, QUVO_QX_IVA_LP_CHECK_S{0}, nullptr);
+         },
+         "<SDK-SetIVALPCheck><pcUserID>1001</pcUserID><ulChannel>0</ulChannel><stIVALPCheck><ulIVALPCheck>0"
+         "</ulIVALPCheck></stIVALPCheck></SDK-SetIVALPCheck>"},
+        {"the similar-plate filter by value",
+         [](struct soap *s, const char *ep) {
+             return soap_call_SDK_SetIVASimilarLPFilter(s, ep, nullptr, "1001", 0, QUVO_QX_IVA_SIMILAR_LP_FILTER_S{3},
+                                                        nullptr);
+         },
+         "<SDK-SetIVASimilarLPFilter><pcUserID>1001</pcUserID><ulChannel>0</ulChannel><stIVASimilarLPFilter>"
+         "<ulIVASimilarLPFilter>3</ulIVASimilarLPFilter></stIVASimilarLPFilter></SDK-SetIVASimilarLPFilter>"},
 
         /* structures behind pointers, NULL ones left out */
         {"two send-only structures",

@@ -7,8 +7,8 @@
  * that tells its position (texts "v<n>", numbers 100 + n, structures zeroed), so the
  * camera can check each member's element name, order and value, and the parameter
  * types themselves are compared with the list. Each call is then answered once with
- * its answer (a wrapper holding -1, or the output structure's element) and once with a
- * SOAP Fault.
+ * its answer (a wrapper holding -1, or the output structure's empty element) and once
+ * with a SOAP Fault.
  */
 #include <gtest/gtest.h>
 
@@ -316,8 +316,8 @@ std::string answer_of(const ListedOp &op)
 {
     if (op.wrapper)
         return "<" + op.answer + "><" + op.value_name + ">-1</" + op.value_name + "></" + op.answer + ">";
-    /* a child that no structure declares is skipped by every reader */
-    return "<" + op.answer + "><qxNoSuchField>1</qxNoSuchField></" + op.answer + ">";
+    /* an empty-element tag: every field at its default */
+    return "<" + op.answer + "/>";
 }
 
 /* The request as the camera received it, checked member by member against the list. */
@@ -394,6 +394,32 @@ protected:
     fakedev::Reply reply;
 };
 
+TEST(OpsList, HoldsTheDevicesOperations)
+{
+    /* 503 operations: 290 answer with a wrapper, 213 with their output structure */
+    const std::map<std::string, ListedOp> list = load_list();
+    size_t wrappers = 0, signed_results = 0;
+    for (const auto &e : list)
+    {
+        wrappers += e.second.wrapper;
+        signed_results += e.second.wrapper && e.second.value_type == "int";
+    }
+    EXPECT_EQ(list.size(), 503u);
+    EXPECT_EQ(wrappers, 290u);
+    EXPECT_EQ(signed_results, 18u);
+}
+
+TEST(OpsList, EveryListedOperationHasItsCall)
+{
+    const std::map<std::string, ListedOp> list = load_list();
+    std::map<std::string, bool> generated;
+    for (const GeneratedOp &g : generated_ops())
+        generated[g.request_element] = g.wrapper;
+    for (const auto &e : list)
+        EXPECT_TRUE(generated.count(e.first)) << e.first << " (list line " << e.second.line << ") has no call";
+    EXPECT_EQ(generated.size(), list.size());
+}
+
 TEST_F(OpsTable, EveryCallSendsItsListedRequestAndReadsItsAnswerAndAFault)
 {
     const std::map<std::string, ListedOp> list = load_list();
@@ -419,7 +445,9 @@ TEST_F(OpsTable, EveryCallSendsItsListedRequestAndReadsItsAnswerAndAFault)
         EXPECT_EQ(g.wrapper, op.wrapper) << "answer form";
         EXPECT_EQ(g.answer_element, op.answer) << "answer element";
         if (op.wrapper)
+        {
             EXPECT_EQ(g.driver.out, c_type_of_listed(op.value_type)) << "wrapper value type";
+        }
         else
         {
             std::string c = op.answer;
@@ -446,7 +474,9 @@ TEST_F(OpsTable, EveryCallSendsItsListedRequestAndReadsItsAnswerAndAFault)
         EXPECT_EQ(o.status, SOAP_SVR_FAULT);
         EXPECT_EQ(o.faultstring, "sdk user invalid");
         if (op.wrapper)
+        {
             EXPECT_EQ(o.value, 0) << "the value is cleared before the answer is read";
+        }
     }
 }
 } // namespace

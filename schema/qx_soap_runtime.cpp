@@ -84,37 +84,31 @@ int qx_outstring(struct soap *soap, const char *tag, int id, char *const *p, con
     return soap_element_end_out(soap, tag);
 }
 
-/* The SOAP 1.2 fault subcode value is read as the text the device sent; a value that is
- * one QName still has its prefix mapped to the namespace table's prefix for its URI.
- * Every other text goes through the runtime's own reader. */
+/* The SOAP 1.2 fault subcode value is read as the text the device sent (entities and
+ * quotes decoded, blanks inside kept, blanks around it dropped); a value that is one
+ * QName still has its prefix mapped to the namespace table's prefix for its URI. Every
+ * other text goes through the runtime's own reader. */
 char **qx_instring(struct soap *soap, const char *tag, char **p, const char *type, int t, int flag, long minlen,
                    long maxlen, const char *pattern)
 {
     if (flag != 2 || !tag || std::strcmp(tag, "SOAP-ENV:Value") != 0)
         return soap_instring(soap, tag, p, type, t, flag, minlen, maxlen, pattern);
-    if (soap_element_begin_in(soap, tag, 1, NULL))
-        return NULL;
-    if (!p && !(p = static_cast<char **>(soap_malloc(soap, sizeof(char *)))))
-        return NULL;
-    *p = NULL;
-    if (!soap->body)
-    {
-        *p = soap_strdup(soap, "");
+    p = soap_instring(soap, tag, p, type, t, 1, minlen, maxlen, pattern);
+    if (!p || !*p)
         return p;
-    }
-    const char *text = soap_value(soap);
-    if (!text)
-        return NULL;
+    char *text = *p;
+    while (*text && static_cast<unsigned char>(*text) <= ' ')
+        ++text;
+    size_t n = std::strlen(text);
+    while (n > 0 && static_cast<unsigned char>(text[n - 1]) <= ' ')
+        text[--n] = '\0';
+    *p = text;
     if (!std::strpbrk(text, " \t\r\n") && std::strchr(text, ':'))
     {
-        if (soap_s2QName(soap, text, p, 0, -1, NULL))
+        char *qname = NULL;
+        if (soap_s2QName(soap, text, &qname, 0, -1, NULL))
             return NULL;
+        *p = qname;
     }
-    else if (!(*p = soap_strdup(soap, text)))
-    {
-        return NULL;
-    }
-    if (soap_element_end_in(soap, tag))
-        return NULL;
     return p;
 }

@@ -27,21 +27,43 @@ using PortTest = CoreTest;
 
 TEST_F(PortTest, EverySecondPortFromTheCursorWrappingModuloTheScope)
 {
-    /* the scope of 52000 with end port 52999 has 999 ports: 52000, 52002 ... 52998, then 52001 */
+    /* A scope with end port start + 999 has 999 ports, tried in the order start, start + 2 ...
+     * start + 998, start + 1 ... start + 997, then start again. Shown on the 51000 scope (the
+     * running event server holds a port of the 52000 scope). A port that something else holds
+     * at the moment is skipped (loopback connections of other tests take ephemeral ports in
+     * these scopes too), so each allocation moves a few places on along that order, never
+     * back; on a quiet machine exactly one place. */
     std::vector<USHORT> got;
     for (int i = 0; i < 502; ++i)
     {
         USHORT port = 0;
-        ASSERT_EQ(QX_SDK_GetUsablePort(QX_SDK_SOCK_TCP, 52000, 52999, &port), ERR_SDK_SUCCEED) << i;
+        ASSERT_EQ(QX_SDK_GetUsablePort(QX_SDK_SOCK_TCP, 51000, 51999, &port), ERR_SDK_SUCCEED) << i;
         got.push_back(port);
     }
-    EXPECT_EQ(got[0], 52000);
-    EXPECT_EQ(got[1], 52002);
-    EXPECT_EQ(got[499], 52998);
-    EXPECT_EQ(got[500], 52001);
-    EXPECT_EQ(got[501], 52003);
+    auto place = [](USHORT port) {
+        int d = port - 51000;
+        return d % 2 == 0 ? d / 2 : (d + 999) / 2;
+    };
+    int skipped = 0;
+    bool odd_reached = false;
+    for (size_t i = 1; i < got.size(); ++i)
+    {
+        int step = (place(got[i]) - place(got[i - 1]) + 999) % 999;
+        EXPECT_GE(step, 1) << i;
+        EXPECT_LE(step, 16) << i << ": " << got[i - 1] << " then " << got[i];
+        skipped += step - 1;
+        odd_reached = odd_reached || got[i] % 2 == 1;
+    }
+    EXPECT_TRUE(odd_reached) << "after start + 998 the odd ports follow";
+    if (skipped == 0 && got[0] == 51000)
+    {
+        EXPECT_EQ(got[1], 51002);
+        EXPECT_EQ(got[499], 51998);
+        EXPECT_EQ(got[500], 51001);
+        EXPECT_EQ(got[501], 51003);
+    }
     for (USHORT p : got)
-        EXPECT_NE(p, 52999) << "the end port is never handed out";
+        EXPECT_NE(p, 51999) << "the end port is never handed out";
 }
 
 TEST_F(PortTest, APortInUseIsSkippedAndTheSocketIsHandedOver)

@@ -6,9 +6,9 @@
  */
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <functional>
-#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>

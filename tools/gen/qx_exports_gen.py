@@ -9,6 +9,8 @@ import argparse
 import re
 import sys
 
+from qx_gen_common import write_if_changed as write
+
 DECL = re.compile(r"QX_SDK_API\s+[\w\s\*]+?\s+(QX_SDK_STDCALL|QX_SDK_CDECL)\s+(\w+)\s*\(([^)]*)\)", re.S)
 
 
@@ -43,17 +45,6 @@ def main():
             lines.append("    %s@%d" % (name, nbytes) if conv == "QX_SDK_STDCALL" else "    %s" % name)
         write(a.deffile, "\n".join(lines) + "\n")
     return 0
-
-
-def write(path, text):
-    try:
-        with open(path, encoding="utf-8") as fh:
-            if fh.read() == text:
-                return
-    except OSError:
-        pass
-    with open(path, "w", encoding="utf-8") as fh:
-        fh.write(text)
 
 
 if __name__ == "__main__":

@@ -37,6 +37,8 @@ import os
 import re
 import sys
 
+from qx_gen_common import write_if_changed as write
+
 SCALARS = {
     # public name -> soapcpp2 name
     "CHAR": "CHAR", "UCHAR": "UCHAR", "SHORT": "SHORT", "USHORT": "USHORT",
@@ -469,18 +471,6 @@ def generate(args):
     write(os.path.join(args.out, "qx_ops.h"), "\n".join(h) + "\n")
     write(os.path.join(args.out, "qx_ops.cpp"), "\n".join(c) + "\n")
     write(os.path.join(args.out, "qx_ops_list.inc"), "\n".join(rows) + "\n")
-
-
-def write(path, text):
-    """Writes only when the content changed, so that unchanged outputs do not rebuild."""
-    try:
-        with open(path, encoding="utf-8") as fh:
-            if fh.read() == text:
-                return
-    except OSError:
-        pass
-    with open(path, "w", encoding="utf-8") as fh:
-        fh.write(text)
 
 
 def main():

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "../core/core_fixture.h"
+#include "qx_wire_xml.h"
 
 namespace
 {
@@ -66,13 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         UriCase{"other bytes percent-encoded, unreserved ones kept", "a b%\xE4", "x-._~?#", "http://h/",
                 "http://a%20b%25%E4:x-._~%3F%23@h/"},
         UriCase{"nothing but the head", "admin", "admin", "rtsp://", "rtsp://admin:admin@"}),
-    [](const ::testing::TestParamInfo<UriCase> &i) {
-        std::string n = i.param.name;
-        for (char &ch : n)
-            if (!isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return n;
-    });
+    qx_test::xml::CaseName());
 
 TEST_F(AddAuthToUri, ArgumentsAndSessionAreChecked)
 {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "fakedev.h"
+#include "qx_wire_xml.h"
 #include "qx_wire_testkit.h"
 
 using qx_test::Ctx;
@@ -167,10 +168,4 @@ INSTANTIATE_TEST_SUITE_P(
         LoginReadCase{"a malformed number fails", "<QX-SDK-USER-LOGIN-INFO-S><usServerPort>12ab</usServerPort>"
                                                   "</QX-SDK-USER-LOGIN-INFO-S>",
                       SOAP_TYPE, "", "", 0}),
-    [](const ::testing::TestParamInfo<LoginReadCase> &i) {
-        std::string n = i.param.name;
-        for (char &ch : n)
-            if (!isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return n;
-    });
+    qx_test::xml::CaseName());

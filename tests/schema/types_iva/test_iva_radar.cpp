@@ -5,10 +5,10 @@
 
 #include <functional>
 
-#include "iva_wire.h"
+#include "qx_wire_xml.h"
 #include "qx_wire_testkit.h"
 
-using namespace ivaw;
+using namespace qx_test::xml;
 using qx_test::Ctx;
 using qx_test::from_xml;
 using qx_test::to_xml;
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                       el("item", el("stRadarC", num("ucRadarID", 300))), SOAP_TYPE, {}, {}},
         RadarReadCase{"an entry of another xsi:type fails the answer",
                       "<item xsi:type=\"QUVO-QX-LASER-CFG-S\">" + radar_c(1) + "</item>", SOAP_TYPE, {}, {}}),
-    [](const ::testing::TestParamInfo<RadarReadCase> &i) { return case_name(i); });
+    qx_test::xml::CaseName());
 
 TEST(RadarReading, WritesBackWhatItRead)
 {

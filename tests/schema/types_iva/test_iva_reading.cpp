@@ -6,10 +6,10 @@
 
 #include <functional>
 
-#include "iva_wire.h"
+#include "qx_wire_xml.h"
 #include "qx_wire_testkit.h"
 
-using namespace ivaw;
+using namespace qx_test::xml;
 using qx_test::Ctx;
 using qx_test::from_xml;
 
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                      rule("<future SOAP-ENV:mustUnderstand=\"1\">1</future>"), SOAP_MUSTUNDERSTAND, 0, "", 0, 0, 0},
         RuleReadCase{"another element than the rule", el("pstIVAScene", num("ulRuleID", 7)), SOAP_TAG_MISMATCH, 0, "",
                      0, 0, 0}),
-    [](const ::testing::TestParamInfo<RuleReadCase> &i) { return case_name(i); });
+    qx_test::xml::CaseName());
 
 /* --- fixed arrays: never more than their length, whatever the count says ------------- */
 
@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
                    arr("astSpecialWayEnableTime", "QUVO-QX-LINE-S[][4]", row({"a"})), SOAP_TYPE, {}},
         TwoDimCase{"a row of another item type fails",
                    arr("astSpecialWayEnableTime", kOuter, row({"a"}, "QUVO-QX-LINE-S[4]")), SOAP_TYPE, {}}),
-    [](const ::testing::TestParamInfo<TwoDimCase> &i) { return case_name(i); });
+    qx_test::xml::CaseName());
 
 /* --- single types with a point of their own ----------------------------------------- */
 

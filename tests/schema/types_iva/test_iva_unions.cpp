@@ -7,10 +7,10 @@
 
 #include <functional>
 
-#include "iva_wire.h"
+#include "qx_wire_xml.h"
 #include "qx_wire_testkit.h"
 
-using namespace ivaw;
+using namespace qx_test::xml;
 using qx_test::Ctx;
 using qx_test::from_xml;
 using qx_test::to_xml;
@@ -578,5 +578,5 @@ INSTANTIATE_TEST_SUITE_P(
                               EXPECT_EQ(v.ulMode, 1u);
                           }),
                       0}),
-    [](const ::testing::TestParamInfo<UnionReadCase> &i) { return case_name(i); });
+    qx_test::xml::CaseName());
 } // namespace

@@ -7,10 +7,10 @@
 
 #include <functional>
 
-#include "iva_wire.h"
+#include "qx_wire_xml.h"
 #include "qx_wire_testkit.h"
 
-using namespace ivaw;
+using namespace qx_test::xml;
 using qx_test::to_xml;
 
 namespace
@@ -232,5 +232,5 @@ INSTANTIATE_TEST_SUITE_P(
                                                                  },
                                                                  soap_out_QUVO_QX_IVA_MANUAL_SNAP_OBJ_MARK_CFG_S),
                   el("pstCfg", rect("stMarkArea", 1, 2, 300, 400))}),
-    [](const ::testing::TestParamInfo<WriteCase> &i) { return case_name(i); });
+    qx_test::xml::CaseName());
 } // namespace

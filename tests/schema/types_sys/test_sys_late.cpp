@@ -6,9 +6,9 @@
 #include <cstring>
 
 #include "qx_wire_testkit.h"
-#include "sys_wire.h"
+#include "qx_wire_xml.h"
 
-using namespace sysw;
+using namespace qx_test::xml;
 using qx_test::Ctx;
 using qx_test::from_xml;
 using qx_test::to_xml;

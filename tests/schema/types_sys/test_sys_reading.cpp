@@ -7,9 +7,9 @@
 #include <cstring>
 
 #include "qx_wire_testkit.h"
-#include "sys_wire.h"
+#include "qx_wire_xml.h"
 
-using namespace sysw;
+using namespace qx_test::xml;
 using qx_test::Ctx;
 using qx_test::from_xml;
 
@@ -99,13 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         DstCase{"array of another item type fails",
                 el("stEndTime", "<aucReserved SOAP-ENC:arrayType=\"ULONG[3]\"><item>1</item></aucReserved>"),
                 SOAP_TYPE, 0, 0, 0, 0}),
-    [](const ::testing::TestParamInfo<DstCase> &i) {
-        std::string n = i.param.name;
-        for (char &ch : n)
-            if (!isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return n;
-    });
+    qx_test::xml::CaseName());
 
 /* --- fixed arrays: capped at their length, zero behind what arrived ------------------- */
 

@@ -6,9 +6,9 @@
 #include <functional>
 
 #include "qx_wire_testkit.h"
-#include "sys_wire.h"
+#include "qx_wire_xml.h"
 
-using namespace sysw;
+using namespace qx_test::xml;
 using qx_test::Ctx;
 using qx_test::from_xml;
 
@@ -242,13 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
         StatusShape{"a member of another type fails",
                     status("<stPtzStatus xsi:type=\"QUVO-QX-PTZ-ABSZOOM-S\"><ulPtzStatus>1</ulPtzStatus></stPtzStatus>"),
                     SOAP_TYPE, 0}),
-    [](const ::testing::TestParamInfo<StatusShape> &i) {
-        std::string n = i.param.name;
-        for (char &ch : n)
-            if (!isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return n;
-    });
+    qx_test::xml::CaseName());
 
 TEST(StatusAnswerDefault, SetsOnlyTheSelector)
 {

@@ -7,9 +7,9 @@
 #include <functional>
 
 #include "qx_wire_testkit.h"
-#include "sys_wire.h"
+#include "qx_wire_xml.h"
 
-using namespace sysw;
+using namespace qx_test::xml;
 using qx_test::to_xml;
 
 namespace
@@ -35,15 +35,6 @@ class Writing : public ::testing::TestWithParam<WriteCase>
 TEST_P(Writing, GivesTheDocumentedXml)
 {
     EXPECT_EQ(GetParam().write(), GetParam().expected);
-}
-
-std::string case_name(const ::testing::TestParamInfo<WriteCase> &i)
-{
-    std::string n = i.param.name;
-    for (char &c : n)
-        if (!isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return n;
 }
 
 /* --- scalars and nested structures ------------------------------------------------ */
@@ -397,7 +388,7 @@ INSTANTIATE_TEST_SUITE_P(
                   el("pstTrackInfo", el("ulTrackId", 9) + el("ulPointNum", 2) + track_point(1, 2, 3, 4) +
                                          track_point(5, 6, 7, 8))},
         WriteCase{"lists inside list entries, texts as strings", feast_day, feast_day_expected()}),
-    case_name);
+    qx_test::xml::CaseName());
 
 /* --- the whole-array forms, counted with an independent parser ---------------------- */
 

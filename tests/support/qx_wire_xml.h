@@ -1,21 +1,22 @@
 /*
- * Building blocks of expected XML and of answers for the wire tests of the analysis
- * and traffic types: elements, fixed arrays with their two attributes, CHAR texts as
- * items, and the geometry leaves that many of these types hold.
+ * Building blocks of expected XML and of device answers for the wire tests: elements,
+ * fixed arrays with their two attributes, CHAR texts as items, the geometry leaves many
+ * types hold, and small helpers for the C side and for naming table cases.
  */
-#ifndef QX_TESTS_IVA_WIRE_H
-#define QX_TESTS_IVA_WIRE_H
+#ifndef QX_WIRE_XML_H
+#define QX_WIRE_XML_H
 
 #include <cctype>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "fakedev.h"
 
-namespace ivaw
+namespace qx_test
+{
+namespace xml
 {
 /* <name>content</name> */
 inline std::string el(const std::string &name, const std::string &content)
@@ -23,9 +24,14 @@ inline std::string el(const std::string &name, const std::string &content)
     return "<" + name + ">" + content + "</" + name + ">";
 }
 
-inline std::string num(const std::string &name, long long value)
+inline std::string el(const std::string &name, long long value)
 {
     return el(name, std::to_string(value));
+}
+
+inline std::string num(const std::string &name, long long value)
+{
+    return el(name, value);
 }
 
 /* n copies of s. */
@@ -37,7 +43,13 @@ inline std::string times(const std::string &s, size_t n)
     return out;
 }
 
-/* A fixed array element; arrayType is the element type's wire name and the length. */
+/* n items, each holding content. */
+inline std::string repeat_items(const std::string &content, size_t n)
+{
+    return times(el("item", content), n);
+}
+
+/* A fixed array element: arrayType is the element type's wire name and the length. */
 inline std::string arr(const std::string &name, const std::string &array_type, const std::string &items)
 {
     return "<" + name + " xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"" + array_type + "\">" + items + "</" + name +
@@ -50,11 +62,11 @@ inline std::string num_arr(const std::string &name, const std::string &type, siz
 {
     std::string items;
     for (size_t i = 0; i < n; ++i)
-        items += num("item", i < v.size() ? v[i] : 0);
+        items += el("item", i < v.size() ? v[i] : 0);
     return arr(name, type + "[" + std::to_string(n) + "]", items);
 }
 
-/* A CHAR[n] text: the bytes of t, then zeros. */
+/* A CHAR[n] text field: the bytes of t, then zeros. */
 inline std::string text(const std::string &name, const std::string &t, size_t n)
 {
     return fakedev::char_array(name, t, n);
@@ -63,7 +75,7 @@ inline std::string text(const std::string &name, const std::string &t, size_t n)
 /* --- geometry and time leaves ------------------------------------------------------ */
 inline std::string point_body(unsigned x, unsigned y)
 {
-    return num("ulX", x) + num("ulY", y);
+    return el("ulX", x) + el("ulY", y);
 }
 
 inline std::string point(const std::string &name, unsigned x = 0, unsigned y = 0)
@@ -88,12 +100,35 @@ inline std::string polygon(const std::string &name, unsigned n = 0,
     std::string pts;
     for (size_t i = 0; i < 12; ++i)
         pts += el("item", i < first.size() ? point_body(first[i].first, first[i].second) : point_body(0, 0));
-    return el(name, num("ulNum", n) + arr("astPoint", "QUVO-QX-POINT-S[12]", pts));
+    return el(name, el("ulNum", n) + arr("astPoint", "QUVO-QX-POINT-S[12]", pts));
 }
 
 inline std::string time_section_body(const std::string &start = "", const std::string &end = "")
 {
     return text("szStartTime", start, 12) + text("szEndTime", end, 12);
+}
+
+/* --- looking into what a writer produced, parsed by the fake camera's parser -------- */
+
+/* Number of elements named local in the tree (the root included). */
+inline size_t count_named(const fakedev::Node &n, const std::string &local)
+{
+    size_t c = n.local() == local ? 1 : 0;
+    for (const fakedev::Node &ch : n.children)
+        c += count_named(ch, local);
+    return c;
+}
+
+/* Number of items of every CHAR array in the tree. */
+inline size_t count_char_items(const fakedev::Node &n)
+{
+    size_t c = 0;
+    auto it = n.attrs.find("SOAP-ENC:arrayType");
+    if (it != n.attrs.end() && it->second.rfind("CHAR[", 0) == 0)
+        c += n.children.size();
+    for (const fakedev::Node &ch : n.children)
+        c += count_char_items(ch);
+    return c;
 }
 
 /* --- C side ------------------------------------------------------------------------ */
@@ -110,15 +145,24 @@ template <size_t N> std::string str(const char (&a)[N])
     return std::string(a, strnlen(a, N));
 }
 
-/* A gtest parameter name from a case's description. */
+/* The gtest name of a table case from its description (`name` member). */
+struct CaseName
+{
+    template <class Info> std::string operator()(const Info &i) const
+    {
+        std::string n = i.param.name;
+        for (char &c : n)
+            if (!std::isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return n;
+    }
+};
+
 template <class Info> std::string case_name(const Info &i)
 {
-    std::string n = i.param.name;
-    for (char &c : n)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return n;
+    return CaseName()(i);
 }
-} // namespace ivaw
+} // namespace xml
+} // namespace qx_test
 
 #endif

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "qx_ops.h"
+#include "qx_sdk_call.h"
 #include "qx_sdk_core.h"
 #include "qx_soap_context.h"
 #include "soapH.h"
@@ -107,26 +108,17 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_TransCoordinate(const CHAR *pcUserID,
                static_cast<const void *>(pstTargetPtzDomeCSYS));
         return ERR_SDK_INPUT_PARAM_INVALID;
     }
-    QxSession stSession;
-    if (!QX_SDK_GetSession(pcUserID, &stSession))
-    {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, "User not exist:pcUserID[%s] ", pcUserID);
-        return ERR_SDK_USER_NOT_EXIST;
-    }
+    QxSessionCall call;
+    ULONG ulRet = call.open(pcUserID);
+    if (ulRet == ERR_SDK_NO_MEMORY)
+        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_NO_MEMORY, "malloc failed");
+    if (ulRet != ERR_SDK_SUCCEED)
+        return ulRet;
     /* The target goes out as it was on entry; the answer then replaces it. */
     const QUVO_QX_PTZ_DOME_CSYS_S stTarget = *pstTargetPtzDomeCSYS;
-
-    qx::SoapContext ctx;
-    if (!ctx)
-    {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_NO_MEMORY, "malloc failed");
-        return ERR_SDK_NO_MEMORY;
-    }
-    char szEndpoint[128];
-    QX_SDK_MakeEndpoint(&stSession.stLoginInfo, szEndpoint, sizeof szEndpoint);
-    (void)soap_call_SDK_TransCoordinate(ctx.get(), szEndpoint, nullptr, pcUserID, pstCurPtzDomeCSYS, &stTarget,
+    (void)soap_call_SDK_TransCoordinate(call.soap(), call.endpoint(), nullptr, pcUserID, pstCurPtzDomeCSYS, &stTarget,
                                         pstTargetPtzDomeCSYS);
-    ULONG ulRet = QX_SDK_GetSoapErrCode(ctx.get());
+    ulRet = QX_SDK_GetSoapErrCode(call.soap());
     if (ulRet != ERR_SDK_SUCCEED)
         QX_LOG(QX_SDK_LOG_ERROR, ulRet, " soap_call_SDK_TransCoordinate fail ");
     return ulRet;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "qx_ops.h"
+#include "qx_sdk_call.h"
 #include "qx_sdk_core.h"
 #include "qx_sdk_event.h"
 #include "qx_soap_context.h"
@@ -228,20 +229,13 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_DDNSLogout(const CHAR *pcUserID)
                static_cast<const void *>(pcUserID));
         return ERR_SDK_INPUT_PARAM_INVALID;
     }
-    QxSession stSession;
-    if (!QX_SDK_GetSession(pcUserID, &stSession))
-    {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, "User not exist:pcUserID[%s] ", pcUserID);
-        return ERR_SDK_USER_NOT_EXIST;
-    }
-    qx::SoapContext ctx;
-    if (!ctx)
-        return ERR_SDK_NO_MEMORY;
-    char szEndpoint[128];
-    QX_SDK_MakeEndpoint(&stSession.stLoginInfo, szEndpoint, sizeof szEndpoint);
+    QxSessionCall call;
+    ULONG ulRet = call.open(pcUserID);
+    if (ulRet != ERR_SDK_SUCCEED)
+        return ulRet;
     ULONG ulResult = 0;
-    (void)soap_call_SDK_DDNSLogout(ctx.get(), szEndpoint, nullptr, pcUserID, &ulResult);
-    ULONG ulRet = QX_SDK_GetSoapErrCode(ctx.get());
+    (void)soap_call_SDK_DDNSLogout(call.soap(), call.endpoint(), nullptr, pcUserID, &ulResult);
+    ulRet = QX_SDK_GetSoapErrCode(call.soap());
     if (ulRet != ERR_SDK_SUCCEED)
         QX_LOG(QX_SDK_LOG_ERROR, ulRet, "soap_call_SDK_DDNSLogout fail, pcUserID[%s] ", pcUserID);
     return ulRet;
@@ -256,21 +250,14 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetCapability(const CHAR *pcUserID, ULONG
                static_cast<const void *>(pcUserID), static_cast<void *>(pulLen));
         return ERR_SDK_INPUT_PARAM_INVALID;
     }
-    QxSession stSession;
-    if (!QX_SDK_GetSession(pcUserID, &stSession))
-    {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, "User not exist:pcUserID[%s] ", pcUserID);
-        return ERR_SDK_USER_NOT_EXIST;
-    }
-    qx::SoapContext ctx;
-    if (!ctx)
-        return ERR_SDK_NO_MEMORY;
-    char szEndpoint[128];
-    QX_SDK_MakeEndpoint(&stSession.stLoginInfo, szEndpoint, sizeof szEndpoint);
+    QxSessionCall call;
+    ULONG ulRet = call.open(pcUserID);
+    if (ulRet != ERR_SDK_SUCCEED)
+        return ulRet;
     QX_SDK_GET_DATA_S stData;
     std::memset(&stData, 0, sizeof stData);
-    (void)soap_call_SDK_GetCapability(ctx.get(), szEndpoint, nullptr, pcUserID, ulCapType, *pulLen, &stData);
-    ULONG ulRet = QX_SDK_GetSoapErrCode(ctx.get());
+    (void)soap_call_SDK_GetCapability(call.soap(), call.endpoint(), nullptr, pcUserID, ulCapType, *pulLen, &stData);
+    ulRet = QX_SDK_GetSoapErrCode(call.soap());
     if (ulRet != ERR_SDK_SUCCEED)
     {
         QX_LOG(QX_SDK_LOG_ERROR, ulRet, "soap_call_SDK_GetCapability fail, pcUserID[%s] ", pcUserID);

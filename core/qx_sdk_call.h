@@ -1,0 +1,32 @@
+/*
+ * The frame of a device call made for a session: the session's details copied under its
+ * entry's lock, a SOAP context with the call's time-outs, and the endpoint
+ * "http://<device address>:<port>". The context is torn down when the frame goes.
+ */
+#ifndef QX_SDK_CALL_H
+#define QX_SDK_CALL_H
+
+#include <memory>
+
+#include "qx_sdk_core.h"
+#include "qx_soap_context.h"
+
+class QxSessionCall
+{
+public:
+    /* Finds the session (459, logged "User not exist:pcUserID[%s] ", when there is none)
+     * and prepares the context (359 when it cannot be had). */
+    ULONG open(const char *pcUserID, int iTimeoutSeconds = qx::kDefaultTimeoutSeconds);
+
+    struct soap *soap() const { return m_pCtx->get(); }
+    qx::SoapContext &context() { return *m_pCtx; }
+    const char *endpoint() const { return m_szEndpoint; }
+    const QxSession &session() const { return m_stSession; }
+
+private:
+    QxSession m_stSession{};
+    std::unique_ptr<qx::SoapContext> m_pCtx;
+    char m_szEndpoint[128] = {0};
+};
+
+#endif

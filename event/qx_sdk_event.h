@@ -1,19 +1,61 @@
 /*
- * What the client core needs of the event client.
+ * The event client's internal interface: what the client core calls at start-up, login
+ * and logout, and the parts of the notification handling that the server and the
+ * tests share.
  */
 #ifndef QX_SDK_EVENT_H
 #define QX_SDK_EVENT_H
 
-#include "qx_sdk_ipc_defs.h"
+#include <atomic>
+#include <cstddef>
 
-/* Starts the event server thread and waits up to 2 s for it to be ready. 0, or 466 when
- * the thread cannot be created. The thread answers the stop request of the library. */
+#include "qx_sdk_core.h"
+#include "qx_sdk_ipc.h"
+
+struct soap;
+struct _wsnt__Notify;
+struct wsnt__NotificationMessageHolderType;
+
+/* Starts the event server thread and waits up to 2 s for it to be ready. 0 once it
+ * listens; 466 when the thread cannot be created; 468 when it obtained no port (the
+ * thread has then ended). The thread answers the stop request of the library. */
 ULONG QX_SDK_EVENT_StartServer();
 
-/* Right after a login: subscribes the new session to the device's status topics. */
+/* Right after a login: subscribes the new session to the device's status topics; a
+ * failure is only logged. */
 void QX_SDK_EVENT_OnLogin(const char *pcUserID);
 
-/* Before a logout: cancels the session's subscriptions on the device, best effort. */
+/* Before a logout: cancels the session's subscriptions on the device, best effort and
+ * with short time-outs. */
 void QX_SDK_EVENT_OnLogout(const char *pcUserID);
+
+/* The initial termination time of a subscription made in ulYear: "P<n>Y", the years
+ * left until 2037 and at least one. */
+void QX_SDK_EVENT_TerminationTime(ULONG ulYear, char *pcBuf, size_t ulSize);
+
+/* The port the event server listens on; 0 while it does not listen. */
+extern std::atomic<USHORT> gusEventServerPort;
+extern std::atomic<QX_SDK_ALARM_TRAP_PF> gpfAlarmTrapCallBack;
+
+/* Copies the session that holds a subscription whose address equals pcAddress (whole
+ * text, slots in use only); false when there is none. */
+bool QX_SDK_EVENT_FindSubscriber(const char *pcAddress, QxSession *pstSession);
+
+/* The topic dialects of the two topic sets. */
+extern const char kQxAlarmDialect[];
+extern const char kQxStatusDialect[];
+
+/* Reads one request from the context's connection (or input stream), hands a Notify to
+ * QX_SDK_EVENT_ProcNotify with the connection's peer and answers: nothing for a handled
+ * Notify, a SOAP fault otherwise. Returns the toolkit status. */
+int QX_SDK_EVENT_ServeRequest(struct soap *soap);
+
+/* Handles every message of a Notify that came from pcPeer (dotted IPv4 text); 1 when
+ * all were handled, 0 otherwise. */
+BOOL_T QX_SDK_EVENT_ProcNotify(struct soap *soap, const struct _wsnt__Notify *pstNotify, const char *pcPeer);
+ULONG QX_SDK_EVENT_ProcStatusReport(struct soap *soap, const struct wsnt__NotificationMessageHolderType *pstMsg,
+                                    const char *pcPeer);
+ULONG QX_SDK_EVENT_ProcAlarmReport(struct soap *soap, const struct wsnt__NotificationMessageHolderType *pstMsg,
+                                   const char *pcPeer);
 
 #endif

@@ -1,35 +1,251 @@
 /*
- * The event server thread. Until notifications are served, the thread only keeps the
- * library's start and stop protocol: it signals that it is ready and answers the stop.
+ * The event server: one thread that listens on a local port of the 52000 scope, accepts
+ * one connection at a time, reads one request from it and hands a Notify to the
+ * notification handling. Every alarm and status callback runs on this thread.
  */
+#include <chrono>
+#include <cstring>
+
 #include "qx_sdk_core.h"
 #include "qx_sdk_event.h"
+#include "qx_soap_context.h"
+#include "soapH.h"
+
+std::atomic<USHORT> gusEventServerPort{0};
 
 namespace
 {
 constexpr ULONG kReadyWaitMs = 2000;
+constexpr int kBindTries = 10;
+constexpr int kAcceptTimeoutSeconds = 1;
+constexpr int kListenBacklog = 100;
+constexpr ULONG kScopeStart = 52000;
+constexpr ULONG kScopeEnd = 52999;
+/* The most one connection may send, and the longest it may take to send it: a device's
+ * notification is a few kilobytes, and while one connection is served no other is. */
+constexpr size_t kMaxRequestBytes = 1024u * 1024u;
+constexpr int kMaxRequestSeconds = qx::kDefaultTimeoutSeconds;
+/* After an accept that failed for a reason other than its time-out. */
+constexpr ULONG kAcceptErrorPauseMs = 100;
 
-ULONG event_server_proc(void *)
+/* What the start-up of the thread came to, for QX_SDK_EVENT_StartServer. */
+enum : int
 {
-    (void)QUVO_SDK_sem_post(gpstEventServerTrdReady);
-    (void)QUVO_SDK_sem_timedwait(gpstReqEventServerTrdExit, 0, 1);
-    (void)QUVO_SDK_sem_post(gpstEventServerTrdExitRsp);
-    return ERR_SDK_SUCCEED;
+    kStartPending,
+    kStartListening,
+    kStartFailed
+};
+std::atomic<int> giStartState{kStartPending};
+
+/* Requests of the event service that the consumer receives only by mistake: read and
+ * answered with a fault. */
+const char *const kForeignRequests[] = {"wsnt:Subscribe",
+                                        "wsnt:Renew",
+                                        "wsnt:Unsubscribe",
+                                        "tev:CreatePullPointSubscription",
+                                        "tev:GetEventProperties",
+                                        "tev:PullMessages",
+                                        "tev:SetSynchronizationPoint"};
+
+bool is_foreign_request(struct soap *soap)
+{
+    for (const char *pcTag : kForeignRequests)
+        if (soap_match_tag(soap, soap->tag, pcTag) == SOAP_OK)
+            return true;
+    return false;
+}
+
+/* The toolkit's generic fault: no fault text of the library's own. */
+int send_generic_fault(struct soap *soap)
+{
+    soap->error = SOAP_CLI_FAULT;
+    return soap_send_fault(soap);
+}
+
+int read_to_end(struct soap *soap)
+{
+    if (soap_body_end_in(soap) || soap_envelope_end_in(soap) || soap_end_recv(soap))
+        return soap->error;
+    return SOAP_OK;
+}
+
+/* The time one connection has for its whole request. The receive time-out alone applies to
+ * each read, and the toolkit reads on after a read that timed out (it takes the end of the
+ * input for the end of the HTTP header), so a peer that stops sending would hold the server
+ * for several time-outs; a connection's reads share one deadline instead, and the first read
+ * that comes back empty ends the request. */
+struct QxRequestBudget
+{
+    size_t (*pfRecv)(struct soap *, char *, size_t); /* the toolkit's own receive */
+    std::chrono::steady_clock::time_point tDeadline;
+    bool bDone;
+};
+
+size_t budgeted_recv(struct soap *soap, char *pcBuf, size_t ulLen)
+{
+    QxRequestBudget *pstBudget = static_cast<QxRequestBudget *>(soap->user);
+    if (pstBudget->bDone)
+        return 0;
+    auto llLeftUs = std::chrono::duration_cast<std::chrono::microseconds>(pstBudget->tDeadline -
+                                                                          std::chrono::steady_clock::now())
+                        .count();
+    if (llLeftUs <= 0)
+    {
+        pstBudget->bDone = true;
+        return 0;
+    }
+    int iTimeout = soap->recv_timeout;
+    soap->recv_timeout = -static_cast<int>(llLeftUs); /* negative: microseconds */
+    size_t ulGot = pstBudget->pfRecv(soap, pcBuf, ulLen);
+    soap->recv_timeout = iTimeout;
+    if (ulGot == 0)
+        pstBudget->bDone = true;
+    return ulGot;
+}
+
+void setup_server_context(struct soap *soap, QxRequestBudget *pstBudget)
+{
+    soap->accept_timeout = kAcceptTimeoutSeconds;
+    soap->bind_flags = SO_REUSEADDR;
+    soap->recv_maxlength = kMaxRequestBytes;
+    pstBudget->pfRecv = soap->frecv;
+    soap->user = pstBudget;
+    soap->frecv = budgeted_recv;
+}
+
+/* Obtains a port and binds it; the port, or 0 with the failure logged and in *pulRet. */
+USHORT bind_listening_port(struct soap *soap, ULONG *pulRet)
+{
+    for (int i = 0; i < kBindTries; ++i)
+    {
+        USHORT usPort = 0;
+        if (QX_SDK_GetUsablePort(QX_SDK_SOCK_TCP, kScopeStart, kScopeEnd, &usPort) != ERR_SDK_SUCCEED)
+        {
+            QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "get usable port fail");
+            *pulRet = ERR_SDK_COMMON_FAIL;
+            return 0;
+        }
+        QUVO_SDK_msleep(1);
+        /* every local IPv4 address, explicitly: the devices are IPv4 peers */
+        if (soap_valid_socket(soap_bind(soap, "0.0.0.0", usPort, kListenBacklog)))
+            return usPort;
+    }
+    QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_PORT_UNAVAILABLE, "QX_SDK_EVENT_Server soap_bind fail");
+    *pulRet = ERR_SDK_PORT_UNAVAILABLE;
+    return 0;
+}
+
+/* Polled after every accept: a wait here would be paid by every notification. */
+bool exit_requested()
+{
+    return QUVO_SDK_sem_timedwait(gpstReqEventServerTrdExit, 0, 0) == 0;
+}
+
+void serve(struct soap *soap)
+{
+    for (;;)
+    {
+        SOAP_SOCKET sk = soap_accept(soap);
+        if (exit_requested())
+            return; /* a connection accepted just now is closed unserved */
+        if (!soap_valid_socket(sk))
+        {
+            if (soap->errnum != 0) /* not the accept time-out */
+            {
+                QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "QX_SDK_EVENT_Server soap_accept fail, errno[%d]",
+                       soap->errnum);
+                QUVO_SDK_msleep(kAcceptErrorPauseMs);
+            }
+            continue;
+        }
+        QxRequestBudget *pstBudget = static_cast<QxRequestBudget *>(soap->user);
+        pstBudget->tDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(kMaxRequestSeconds);
+        pstBudget->bDone = false;
+        (void)QX_SDK_EVENT_ServeRequest(soap);
+        soap_destroy(soap);
+        soap_end(soap);
+    }
+}
+
+/* The thread: start-up, the serving loop, and the exit answer in every case. */
+ULONG QX_SDK_EVENT_Server(void *)
+{
+    ULONG ulRet = ERR_SDK_SUCCEED;
+    {
+        qx::SoapContext ctx;
+        QxRequestBudget stBudget{};
+        USHORT usPort = 0;
+        if (!ctx)
+            ulRet = ERR_SDK_NO_MEMORY;
+        else
+        {
+            setup_server_context(ctx.get(), &stBudget);
+            usPort = bind_listening_port(ctx.get(), &ulRet);
+        }
+        if (usPort == 0)
+        {
+            giStartState = kStartFailed;
+            (void)QUVO_SDK_sem_post(gpstEventServerTrdReady);
+        }
+        else
+        {
+            gusEventServerPort = usPort; /* announced to devices only once it listens */
+            giStartState = kStartListening;
+            (void)QUVO_SDK_sem_post(gpstEventServerTrdReady);
+            serve(ctx.get());
+            gusEventServerPort = 0;
+        }
+    } /* the listening socket is closed before the stop is answered */
+    if (QUVO_SDK_sem_post(gpstEventServerTrdExitRsp) != 0)
+    {
+        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "SetEvent(gpstEventServerTrdExitRsp) fail");
+        return ERR_SDK_COMMON_FAIL;
+    }
+    return ulRet;
 }
 } // namespace
 
+int QX_SDK_EVENT_ServeRequest(struct soap *soap)
+{
+    soap_begin(soap);
+    if (soap_begin_recv(soap) || soap_envelope_begin_in(soap) || soap_recv_header(soap) ||
+        soap_body_begin_in(soap) || soap_peek_element(soap))
+        return soap_send_fault(soap);
+
+    if (soap_match_tag(soap, soap->tag, "wsnt:Notify") == SOAP_OK)
+    {
+        _wsnt__Notify *pstNotify = soap_in__wsnt__Notify(soap, "wsnt:Notify", nullptr, "");
+        if (!pstNotify || read_to_end(soap) != SOAP_OK)
+            return soap_send_fault(soap);
+        char szPeer[sizeof soap->host];
+        std::memcpy(szPeer, soap->host, sizeof szPeer);
+        szPeer[sizeof szPeer - 1] = '\0';
+        if (QX_SDK_EVENT_ProcNotify(soap, pstNotify, szPeer))
+            return soap_closesock(soap); /* one-way: no answer */
+        return send_generic_fault(soap);
+    }
+    if (is_foreign_request(soap))
+    {
+        if (soap_ignore_element(soap) || read_to_end(soap) != SOAP_OK)
+            return soap_send_fault(soap);
+        return send_generic_fault(soap);
+    }
+    soap->error = SOAP_NO_METHOD;
+    return soap_send_fault(soap);
+}
+
 ULONG QX_SDK_EVENT_StartServer()
 {
-    if (QUVO_SDK_thr_create(event_server_proc, nullptr, 0, 0, 0, 0) < 0)
+    giStartState = kStartPending;
+    if (QUVO_SDK_thr_create(QX_SDK_EVENT_Server, nullptr, 0, 0, 0, 0) < 0)
         return ERR_SDK_CREATE_THREAD_FAIL;
-    (void)QUVO_SDK_sem_timedwait(gpstEventServerTrdReady, kReadyWaitMs, 0);
-    return ERR_SDK_SUCCEED;
-}
-
-void QX_SDK_EVENT_OnLogin(const char *)
-{
-}
-
-void QX_SDK_EVENT_OnLogout(const char *)
-{
+    bool bReady = QUVO_SDK_sem_timedwait(gpstEventServerTrdReady, kReadyWaitMs, 0) == 0;
+    if (bReady && giStartState.load() == kStartListening)
+        return ERR_SDK_SUCCEED;
+    /* No server to announce to devices: the start fails, and the thread has ended (or is
+     * told to end) before the caller frees what it uses. */
+    if (!bReady)
+        (void)QUVO_SDK_sem_post(gpstReqEventServerTrdExit);
+    (void)QUVO_SDK_sem_timedwait(gpstEventServerTrdExitRsp, 0, 1);
+    return ERR_SDK_PORT_UNAVAILABLE;
 }

@@ -1,0 +1,30 @@
+/*
+ * The helpers that the ONVIF-side calls share (event subscriptions, ONVIF calls, the
+ * attachment callbacks): the WS-Security user token of a session and its read-back,
+ * the mapping of ONVIF faults to result codes and zero-filled context memory.
+ */
+#ifndef QX_SDK_ONVIF_H
+#define QX_SDK_ONVIF_H
+
+#include <cstddef>
+
+#include "qx_sdk_ipc.h"
+
+struct soap;
+
+/* Adds to the context's SOAP header, for its next request, a WS-Security UsernameToken
+ * with the login record's user name and a PasswordDigest of its password; the token's
+ * wsu:Id is the record's user ID. 0, or 357 (logged) when it cannot be built. */
+ULONG QX_SDK_ONVIF_SetUserInfo(const QX_SDK_USER_LOGIN_INFO_S *pstLogin, struct soap *soap);
+
+/* The wsu:Id of the UsernameToken in the header of the message the context received,
+ * or NULL (logged). The text lives in the context. */
+const char *QX_SDK_ONVIF_GetSoapUserID(struct soap *soap);
+
+/* The result code of an ONVIF or event call that has just returned on the context. */
+ULONG QX_SDK_ONVIF_GetErrorNum(struct soap *soap);
+
+/* ulSize zero bytes in the context's memory, or NULL. */
+void *QX_SDK_ONVIF_Malloc(struct soap *soap, size_t ulSize);
+
+#endif

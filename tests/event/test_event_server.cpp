@@ -1,0 +1,134 @@
+/* The event server: its port, its answers, one connection at a time, and its start and
+ * stop with the library. */
+#include "event_fixture.h"
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <future>
+#include <thread>
+
+namespace
+{
+int bind_tcp(USHORT port)
+{
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_ANY);
+    a.sin_port = htons(port);
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0)
+    {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+std::string request_of(const std::string &body_content)
+{
+    return fakedev::soap12_envelope(body_content);
+}
+} // namespace
+
+using EventServerTest = EventTest;
+
+TEST_F(EventServerTest, ListensOnAPortOfTheScopeThatItHolds)
+{
+    USHORT port = gusEventServerPort.load();
+    EXPECT_GE(port, 52000);
+    EXPECT_LT(port, 52999);
+    EXPECT_LT(bind_tcp(port), 0) << "the server holds its port";
+}
+
+TEST_F(EventServerTest, AnswersAHandledNotifyWithNothingAndEverythingElseWithAFault)
+{
+    /* handled: no SOAP answer, the connection is closed */
+    fakedev::PostResult r = notify({fakedev::status_message(status_address, "tns1:DeviceStatus/SD/Status", {"2"})});
+    EXPECT_TRUE(handled(r)) << r.status << " " << r.response;
+    ASSERT_TRUE(EventSink::get().wait(1, 0, std::chrono::seconds(2)));
+
+    /* a failed Notify, a request of the event service, any other request */
+    struct
+    {
+        std::string body;
+        std::string in_answer;
+    } cases[] = {
+        {"<wsnt:Notify></wsnt:Notify>", "Client fault"},
+        {"<wsnt:Notify>" +
+             fakedev::notification_xml(fakedev::status_message(status_address, "tns1:Unknown/Status", {"1"})) +
+             "</wsnt:Notify>",
+         "Client fault"},
+        {"<wsnt:Subscribe><wsnt:ConsumerReference><wsa:Address>http://x/</wsa:Address></wsnt:ConsumerReference>"
+         "</wsnt:Subscribe>",
+         "Client fault"},
+        {"<wsnt:Renew><wsnt:TerminationTime>PT1H</wsnt:TerminationTime></wsnt:Renew>", "Client fault"},
+        {"<wsnt:Unsubscribe/>", "Client fault"},
+        {"<tev:CreatePullPointSubscription/>", "Client fault"},
+        {"<tev:GetEventProperties/>", "Client fault"},
+        {"<tev:PullMessages/>", "Client fault"},
+        {"<tev:SetSynchronizationPoint/>", "Client fault"},
+        {"<tev:GetServiceCapabilities/>",
+         "Method 'tev:GetServiceCapabilities' not implemented: method name or namespace not recognized"},
+    };
+    for (const auto &c : cases)
+    {
+        fakedev::PostResult f = fakedev::post_soap(gusEventServerPort.load(), request_of(c.body));
+        EXPECT_TRUE(refused(f)) << c.body << "\n" << f.response;
+        EXPECT_NE(f.response.find(c.in_answer), std::string::npos) << c.body << "\n" << f.response;
+    }
+    EXPECT_EQ(EventSink::get().status_reports().size(), 1u);
+}
+
+TEST_F(EventServerTest, AcceptsAnswersWithoutWritingToStandardError)
+{
+    testing::internal::CaptureStderr();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2200)); /* two accept time-outs */
+    fakedev::post_soap(gusEventServerPort.load(), request_of("<tev:GetServiceCapabilities/>"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST_F(EventServerTest, ServesOneConnectionAtATime)
+{
+    fakedev::StalledConnection stall(gusEventServerPort.load());
+    ASSERT_TRUE(stall.connected());
+    std::this_thread::sleep_for(std::chrono::milliseconds(100)); /* the server is now reading it */
+    auto pending = std::async(std::launch::async, [&] {
+        return notify({fakedev::status_message(status_address, "tns1:DeviceStatus/SD/Status", {"3"})});
+    });
+    EXPECT_FALSE(EventSink::get().wait(1, 0, std::chrono::milliseconds(400))) << "waits in the backlog";
+    stall.release();
+    ASSERT_TRUE(EventSink::get().wait(1, 0, std::chrono::seconds(3)));
+    EXPECT_TRUE(handled(pending.get()));
+}
+
+TEST_F(EventServerTest, ARequestOfMoreThanAMegabyteIsNotReadAndTheServerGoesOn)
+{
+    std::string big = "<wsnt:Notify>" + std::string(2 * 1024 * 1024, ' ') + "</wsnt:Notify>";
+    fakedev::PostResult r = fakedev::post_soap(gusEventServerPort.load(), request_of(big));
+    EXPECT_TRUE(r.connected);
+    EXPECT_TRUE(r.response.empty() || refused(r)) << r.response;
+    EXPECT_TRUE(EventSink::get().status_reports().empty());
+    EXPECT_TRUE(handled(notify({fakedev::status_message(status_address, "tns1:DeviceStatus/SD/Status", {"1"})})));
+    EXPECT_TRUE(EventSink::get().wait(1, 0, std::chrono::seconds(2)));
+}
+
+TEST_F(EventServerTest, StopsWithTheLibraryAndReleasesItsPort)
+{
+    USHORT port = gusEventServerPort.load();
+    auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(QX_SDK_Cleanup(), ERR_SDK_SUCCEED);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500));
+    EXPECT_EQ(gusEventServerPort.load(), 0);
+    int fd = bind_tcp(port);
+    EXPECT_GE(fd, 0) << "the listening socket is closed";
+    if (fd >= 0)
+        ::close(fd);
+
+    ULONG instance = 0;
+    EXPECT_EQ(QX_SDK_EVENT_Subscribe(user_id.c_str(), QX_SDK_SUBSCRIBE_STATUS, nullptr, &instance),
+              ERR_SDK_COMMON_FAIL)
+        << "no subscription announces a server that does not listen";
+    ASSERT_EQ(QX_SDK_Initiate(), ERR_SDK_SUCCEED);
+}

@@ -1,0 +1,38 @@
+/* The start of the library when the event server gets no port. Runs alone: it holds every
+ * port of the event server's scope for a moment. */
+#include "core_fixture.h"
+#include "qx_sdk_event.h"
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+TEST(EventServerStart, WithoutAPortTheStartFailsAndNoPortIsAnnounced)
+{
+    std::vector<int> held;
+    for (int p = 52000; p < 53000; ++p)
+    {
+        int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_ANY);
+        a.sin_port = htons(static_cast<uint16_t>(p));
+        if (::bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0 && ::listen(fd, 1) == 0)
+            held.push_back(fd);
+        else
+            ::close(fd);
+    }
+    Sink::get().clear();
+    QX_SDK_RegWriteLogCallBack(Sink::on_log);
+    EXPECT_EQ(QX_SDK_Initiate(), ERR_SDK_PORT_UNAVAILABLE);
+    EXPECT_TRUE(Sink::get().logged("get usable port fail"));
+    EXPECT_EQ(gusEventServerPort.load(), 0);
+    EXPECT_EQ(QX_SDK_Cleanup(), ERR_SDK_SUCCEED) << "nothing to stop";
+    for (int fd : held)
+        ::close(fd);
+
+    ASSERT_EQ(QX_SDK_Initiate(), ERR_SDK_SUCCEED) << "a later start works";
+    EXPECT_NE(gusEventServerPort.load(), 0);
+    EXPECT_EQ(QX_SDK_Cleanup(), ERR_SDK_SUCCEED);
+    QX_SDK_RegWriteLogCallBack(nullptr);
+}

@@ -132,3 +132,19 @@ TEST_F(EventServerTest, StopsWithTheLibraryAndReleasesItsPort)
         << "no subscription announces a server that does not listen";
     ASSERT_EQ(QX_SDK_Initiate(), ERR_SDK_SUCCEED);
 }
+
+TEST_F(EventServerTest, ANotifyInASoap11EnvelopeIsReadAsWell)
+{
+    std::string env = "<?xml version=\"1.0\"?><s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+                      "xmlns:a=\"http://schemas.xmlsoap.org/ws/2004/08/addressing\" "
+                      "xmlns:wsa=\"http://www.w3.org/2005/08/addressing\" "
+                      "xmlns:wsnt=\"http://docs.oasis-open.org/wsn/b-2\" xmlns:tt=\"http://www.onvif.org/ver10/schema\">"
+                      "<s:Header><a:Action s:mustUnderstand=\"1\">http://docs.oasis-open.org/wsn/bw-2/"
+                      "NotificationConsumer/Notify</a:Action></s:Header><s:Body><wsnt:Notify>" +
+                      fakedev::notification_xml(
+                          fakedev::status_message(status_address, "tns1:DeviceStatus/SD/Status", {"2"})) +
+                      "</wsnt:Notify></s:Body></s:Envelope>";
+    EXPECT_TRUE(handled(fakedev::post_soap(gusEventServerPort.load(), env)));
+    ASSERT_TRUE(EventSink::get().wait(1, 0, std::chrono::seconds(2)));
+    EXPECT_EQ(EventSink::get().status_reports()[0].type, static_cast<ULONG>(QX_SDK_STATUS_SD));
+}

@@ -45,6 +45,9 @@ bool QX_SDK_EVENT_FindSubscriber(const char *pcAddress, QxSession *pstSession);
 extern const char kQxAlarmDialect[];
 extern const char kQxStatusDialect[];
 
+/* Sets a context up for reading requests as the server does: at most 1 MB, stated or sent. */
+void QX_SDK_EVENT_PrepareRequestContext(struct soap *soap);
+
 /* Reads one request from the context's connection (or input stream), hands a Notify to
  * QX_SDK_EVENT_ProcNotify with the connection's peer and answers: nothing for a handled
  * Notify, a SOAP fault otherwise. Returns the toolkit status. */

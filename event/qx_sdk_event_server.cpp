@@ -103,11 +103,37 @@ size_t budgeted_recv(struct soap *soap, char *pcBuf, size_t ulLen)
     return ulGot;
 }
 
+bool same_name(const char *a, const char *b)
+{
+    for (; *a && *b; ++a, ++b)
+        if ((*a | 0x20) != (*b | 0x20))
+            return false;
+    return *a == *b;
+}
+
+/* The toolkit's own header parser, the same for every context. */
+using QxParseHeaderPf = int (*)(struct soap *, const char *, const char *);
+std::atomic<QxParseHeaderPf> gpfParseHeader{nullptr};
+
+/* The toolkit takes the memory for a body that it reads whole by the length the peer
+ * states: a stated length beyond what the server reads at all is refused with the header. */
+int bounded_parse_header(struct soap *soap, const char *pcKey, const char *pcValue)
+{
+    if (pcKey && pcValue && same_name(pcKey, "Content-Length"))
+    {
+        unsigned long long ullLength = 0;
+        for (const char *p = pcValue; *p >= '0' && *p <= '9'; ++p)
+            if ((ullLength = ullLength * 10 + static_cast<unsigned>(*p - '0')) > kMaxRequestBytes)
+                return soap->error = 413; /* Payload Too Large */
+    }
+    return gpfParseHeader.load()(soap, pcKey, pcValue);
+}
+
 void setup_server_context(struct soap *soap, QxRequestBudget *pstBudget)
 {
+    QX_SDK_EVENT_PrepareRequestContext(soap);
     soap->accept_timeout = kAcceptTimeoutSeconds;
     soap->bind_flags = SO_REUSEADDR;
-    soap->recv_maxlength = kMaxRequestBytes;
     pstBudget->pfRecv = soap->frecv;
     soap->user = pstBudget;
     soap->frecv = budgeted_recv;
@@ -204,6 +230,14 @@ ULONG QX_SDK_EVENT_Server(void *)
     return ulRet;
 }
 } // namespace
+
+void QX_SDK_EVENT_PrepareRequestContext(struct soap *soap)
+{
+    static const QxParseHeaderPf s_pfDefault = soap->fparsehdr; /* taken before any context is changed */
+    gpfParseHeader = s_pfDefault;
+    soap->recv_maxlength = kMaxRequestBytes;
+    soap->fparsehdr = bounded_parse_header;
+}
 
 int QX_SDK_EVENT_ServeRequest(struct soap *soap)
 {

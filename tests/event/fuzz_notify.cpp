@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     qx::SoapContext ctx;
     struct soap *soap = ctx.get();
-    soap->recv_maxlength = 1024 * 1024;
+    QX_SDK_EVENT_PrepareRequestContext(soap);
     std::istringstream in(std::string(reinterpret_cast<const char *>(data), size));
     std::ostringstream out;
     soap->is = &in;

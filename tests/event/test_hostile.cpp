@@ -198,3 +198,16 @@ TEST_F(HostileTest, BrokenXmlIsRefusedAndTheServerGoesOn)
     EXPECT_TRUE(handled(notify({fakedev::status_message(status_address, "tns1:DeviceStatus/SD/Status", {"1"})})));
     EXPECT_TRUE(EventSink::get().wait(1, 0, std::chrono::seconds(2)));
 }
+
+TEST_F(HostileTest, AStatedLengthBeyondAMegabyteIsRefusedBeforeAnythingIsTaken)
+{
+    for (const char *length : {"1048577", "99999999999999999999999", "2000000000"})
+    {
+        std::string req = std::string("POST / HTTP/1.1\r\nContent-Type: text/plain\r\nContent-Length: ") + length +
+                          "\r\n\r\nx";
+        fakedev::PostResult r = fakedev::post_raw(gusEventServerPort.load(), req, std::chrono::milliseconds(2000));
+        EXPECT_TRUE(r.closed) << length;
+        EXPECT_EQ(r.status, 413) << length << "\n" << r.response;
+    }
+    EXPECT_TRUE(handled(notify({fakedev::status_message(status_address, "tns1:DeviceStatus/SD/Status", {"1"})})));
+}

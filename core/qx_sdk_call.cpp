@@ -4,11 +4,9 @@
 
 ULONG QxSessionCall::open(const char *pcUserID, int iTimeoutSeconds)
 {
-    if (!QX_SDK_GetSession(pcUserID, &m_stSession))
-    {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, "User not exist:pcUserID[%s] ", pcUserID ? pcUserID : "");
-        return ERR_SDK_USER_NOT_EXIST;
-    }
+    ULONG ulRet = QX_SDK_LookupSession(pcUserID, &m_stSession);
+    if (ulRet != ERR_SDK_SUCCEED)
+        return ulRet;
     m_pCtx.reset(new (std::nothrow) qx::SoapContext(iTimeoutSeconds));
     if (!m_pCtx || !*m_pCtx)
         return ERR_SDK_NO_MEMORY;

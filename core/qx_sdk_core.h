@@ -161,6 +161,8 @@ ULONG QX_SDK_DelUserFromList(const char *pcUserID);
 QX_SDK_USER_INFO_S *QX_SDK_GetUserByUserID(const char *pcUserID);
 /* Copies what a device call needs of the session; false when there is none. */
 bool QX_SDK_GetSession(const char *pcUserID, QxSession *pstSession);
+/* The same for an exported call: 0, or 459 logged as "User not exist:pcUserID[%s] ". */
+ULONG QX_SDK_LookupSession(const char *pcUserID, QxSession *pstSession);
 QX_SDK_USER_INFO_S *QX_SDK_GetUserByIPAddr(ULONG ulAddr, const char *pcTrapMsg);
 QX_SDK_USER_INFO_S *QX_SDK_GetUserBySubscribeUri(const char *pcSubscribeUri);
 

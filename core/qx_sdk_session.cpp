@@ -206,11 +206,8 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_Login(QX_SDK_USER_LOGIN_INFO_S *pstLoginI
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_Logout(const CHAR *pcUserID)
 {
     QxSession stSession;
-    if (!QX_SDK_GetSession(pcUserID, &stSession))
-    {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, "User not exist:pcUserID[%s] ", pcUserID ? pcUserID : "");
+    if (QX_SDK_LookupSession(pcUserID, &stSession) != ERR_SDK_SUCCEED)
         return ERR_SDK_USER_NOT_EXIST;
-    }
     QX_SDK_EVENT_OnLogout(pcUserID);
     ULONG ulRet = device_logout(stSession.stLoginInfo, pcUserID);
     if (ulRet != ERR_SDK_SUCCEED)

@@ -165,6 +165,14 @@ bool QX_SDK_GetSession(const char *pcUserID, QxSession *pstSession)
     return false;
 }
 
+ULONG QX_SDK_LookupSession(const char *pcUserID, QxSession *pstSession)
+{
+    if (QX_SDK_GetSession(pcUserID, pstSession))
+        return ERR_SDK_SUCCEED;
+    QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, "User not exist:pcUserID[%s] ", pcUserID ? pcUserID : "");
+    return ERR_SDK_USER_NOT_EXIST;
+}
+
 QX_SDK_USER_INFO_S *QX_SDK_GetUserByIPAddr(ULONG ulAddr, const char *pcTrapMsg)
 {
     if (ulAddr == 0 || !pcTrapMsg)

@@ -392,11 +392,8 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_EVENT_Subscribe(const CHAR *pcUserID, QX_
         return ERR_SDK_INPUT_PARAM_INVALID;
     }
     QxSession stSession;
-    if (!QX_SDK_GetSession(pcUserID, &stSession))
-    {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, "User not exist:pcUserID[%s] ", pcUserID);
+    if (QX_SDK_LookupSession(pcUserID, &stSession) != ERR_SDK_SUCCEED)
         return ERR_SDK_USER_NOT_EXIST;
-    }
     if (!has_free_slot(stSession))
     {
         QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_SUBSCRIBE_FULL, "Subscribe num is full, pcUserID[%s] ", pcUserID);
@@ -516,11 +513,8 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_EVENT_Unsubsribe(const CHAR *pcUserID, UL
         return ERR_SDK_INPUT_PARAM_INVALID;
     }
     QxSession stSession;
-    if (!QX_SDK_GetSession(pcUserID, &stSession))
-    {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, "User not exist:pcUserID[%s] ", pcUserID);
+    if (QX_SDK_LookupSession(pcUserID, &stSession) != ERR_SDK_SUCCEED)
         return ERR_SDK_USER_NOT_EXIST;
-    }
     char szAddress[kAddressSize];
     if (!find_subscription(stSession, ulInstance, szAddress))
     {

@@ -159,6 +159,9 @@ ULONG QX_SDK_DelUserFromList(const char *pcUserID);
 /* The record of the session, or NULL. Its fields written only at login may be read; for a
  * consistent copy use QX_SDK_GetSession. */
 QX_SDK_USER_INFO_S *QX_SDK_GetUserByUserID(const char *pcUserID);
+/* Copies what a device call needs of the session of entry iIndex; the caller holds the
+ * entry's mutex. */
+void QX_SDK_CopySession(int iIndex, QxSession *pstSession);
 /* Copies what a device call needs of the session; false when there is none. */
 bool QX_SDK_GetSession(const char *pcUserID, QxSession *pstSession);
 /* The same for an exported call: 0, or 459 logged as "User not exist:pcUserID[%s] ". */

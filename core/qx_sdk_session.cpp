@@ -7,6 +7,7 @@
 #include "qx_ops.h"
 #include "qx_sdk_call.h"
 #include "qx_sdk_core.h"
+#include "qx_sdk_text.h"
 #include "qx_sdk_event.h"
 #include "qx_soap_context.h"
 #include "soapH.h"
@@ -25,19 +26,6 @@ constexpr size_t kDecodedMax = 36; /* output buffer of the decoding, terminator 
 constexpr USHORT kDefaultPort = 81;
 constexpr int kLoginConnectTimeout = 5;
 constexpr int kLogoutConnectTimeout = 3;
-
-/* Copies a CHAR[N] text that may lack its terminator into a terminated buffer. */
-template <size_t N, size_t M> void copy_text(char (&dst)[M], const char (&src)[N], size_t max_chars = M - 1)
-{
-    size_t n = 0;
-    size_t limit = max_chars < M - 1 ? max_chars : M - 1;
-    while (n < N && n < limit && src[n])
-    {
-        dst[n] = src[n];
-        ++n;
-    }
-    dst[n] = '\0';
-}
 
 /* Sends "SDK-Logout" for a user ID on the device; returns the mapped code. */
 ULONG device_logout(const QX_SDK_USER_LOGIN_INFO_S &stLogin, const char *pcUserID)
@@ -120,8 +108,8 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_Login(QX_SDK_USER_LOGIN_INFO_S *pstLoginI
     }
     char szServerIP[sizeof pstLoginInfo->szServerIP];
     char szUserName[sizeof pstLoginInfo->szUserName];
-    copy_text(szServerIP, pstLoginInfo->szServerIP);
-    copy_text(szUserName, pstLoginInfo->szUserName);
+    QX_SDK_CopyField(szServerIP, pstLoginInfo->szServerIP);
+    QX_SDK_CopyField(szUserName, pstLoginInfo->szUserName);
 
     uint32_t ulAddr = 0;
     if (!qxp::ipv4_parse(szServerIP, &ulAddr) || ulAddr == 0 || ulAddr == 0xFFFFFFFFu)
@@ -169,7 +157,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_Login(QX_SDK_USER_LOGIN_INFO_S *pstLoginI
     std::memset(&stRequest, 0, sizeof stRequest); /* drop the coded password */
 
     char szUserID[sizeof pstLoginInfo->szUserID];
-    copy_text(szUserID, stAnswer.szUserID, QX_SDK_USER_ID_MAX_LEN);
+    QX_SDK_CopyField(szUserID, stAnswer.szUserID, QX_SDK_USER_ID_MAX_LEN);
     if (!szUserID[0])
     {
         QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "Login answer holds no user ID: szUserName[%s], szServerIP[%s].",
@@ -182,7 +170,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_Login(QX_SDK_USER_LOGIN_INFO_S *pstLoginI
     QX_SDK_USER_INFO_S stUser;
     std::memset(&stUser, 0, sizeof stUser);
     stUser.stLoginInfo = *pstLoginInfo;
-    copy_text(stUser.szClientIP, stAnswer.szServerIP);
+    QX_SDK_CopyField(stUser.szClientIP, stAnswer.szServerIP);
     for (QX_SDK_SUBSCRIBE_SLOT_S &stSlot : stUser.astSubscribe)
         stSlot.ulInstance = QX_SDK_SUBSCRIBE_FREE;
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "qx_sdk_core.h"
+#include "qx_sdk_text.h"
 
 namespace
 {
@@ -18,16 +19,9 @@ struct QX_SDK_STREAM_NODE_S
 /* The head holds no record; its pstNext is the first node. */
 QX_SDK_STREAM_NODE_S gpstStreamListHead = {nullptr, nullptr};
 
-/* A stored text field may fill its whole array without a terminator. */
-bool same_text(const char *pcStored, size_t ulSize, const char *pcText)
-{
-    size_t n = strnlen(pcStored, ulSize);
-    return std::strlen(pcText) == n && std::memcmp(pcStored, pcText, n) == 0;
-}
-
 bool same_user(const QX_SDK_STREAM_RECORD_S &stRecord, const char *pcUserID)
 {
-    return same_text(stRecord.szUserID, sizeof stRecord.szUserID, pcUserID);
+    return QX_SDK_FieldEquals(stRecord.szUserID, pcUserID);
 }
 
 void free_node(QX_SDK_STREAM_NODE_S *pstNode)
@@ -158,7 +152,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetHandleByDevStreamID(const CHAR *pcUser
     }
     QxLock lock(gpstStreamInfoMutex);
     const QX_SDK_STREAM_RECORD_S *pstRec = find_first([&](const QX_SDK_STREAM_RECORD_S &stRec) {
-        return same_user(stRec, pcUserID) && same_text(stRec.szDevStream, sizeof stRec.szDevStream, pcDevStream);
+        return same_user(stRec, pcUserID) && QX_SDK_FieldEquals(stRec.szDevStream, pcDevStream);
     });
     if (!pstRec)
         return ERR_SDK_COMMON_FAIL;

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "qx_sdk_core.h"
+#include "qx_sdk_text.h"
 
 QX_SDK_USER_NODE_S gastUserList[QX_SDK_MAX_USER_NUM];
 
@@ -18,7 +19,7 @@ namespace
  * the login copies at most 47 characters into the 48-byte field). */
 bool same_user(const QX_SDK_USER_INFO_S &stInfo, const char *pcUserID)
 {
-    return std::strncmp(stInfo.stLoginInfo.szUserID, pcUserID, sizeof stInfo.stLoginInfo.szUserID) == 0;
+    return QX_SDK_FieldEquals(stInfo.stLoginInfo.szUserID, pcUserID);
 }
 
 /* Compares under the entry's mutex: a record may be cleared or refilled at any time. */
@@ -144,6 +145,14 @@ QX_SDK_USER_INFO_S *QX_SDK_GetUserByUserID(const char *pcUserID)
     return i < 0 ? nullptr : &gastUserList[i].stUserInfo;
 }
 
+void QX_SDK_CopySession(int iIndex, QxSession *pstSession)
+{
+    const QX_SDK_USER_INFO_S &stInfo = gastUserList[iIndex].stUserInfo;
+    pstSession->iIndex = iIndex;
+    pstSession->stLoginInfo = stInfo.stLoginInfo;
+    QX_SDK_CopyField(pstSession->szClientIP, stInfo.szClientIP);
+}
+
 bool QX_SDK_GetSession(const char *pcUserID, QxSession *pstSession)
 {
     if (!pcUserID || !pstSession)
@@ -156,10 +165,7 @@ bool QX_SDK_GetSession(const char *pcUserID, QxSession *pstSession)
         QxLock lock(&stNode.gpstUserMutex);
         if (stNode.bUsed.load() != 1 || !same_user(stNode.stUserInfo, pcUserID))
             continue;
-        pstSession->iIndex = i;
-        pstSession->stLoginInfo = stNode.stUserInfo.stLoginInfo;
-        std::memcpy(pstSession->szClientIP, stNode.stUserInfo.szClientIP, sizeof pstSession->szClientIP);
-        pstSession->szClientIP[sizeof pstSession->szClientIP - 1] = '\0';
+        QX_SDK_CopySession(i, pstSession);
         return true;
     }
     return false;
@@ -187,9 +193,7 @@ QX_SDK_USER_INFO_S *QX_SDK_GetUserByIPAddr(ULONG ulAddr, const char *pcTrapMsg)
         if (stNode.bUsed.load() != 1 || !qxp::ipv4_parse(stNode.stUserInfo.stLoginInfo.szServerIP, &ulDevAddr) ||
             ulDevAddr != ulAddr || stNode.stUserInfo.stUpdateInfo.bUpdating != 1)
             continue;
-        char *pcDst = stNode.stUserInfo.stUpdateInfo.szTrapMsg;
-        std::strncpy(pcDst, pcTrapMsg, sizeof stNode.stUserInfo.stUpdateInfo.szTrapMsg - 1);
-        pcDst[sizeof stNode.stUserInfo.stUpdateInfo.szTrapMsg - 1] = '\0';
+        QX_SDK_CopyString(stNode.stUserInfo.stUpdateInfo.szTrapMsg, pcTrapMsg);
         return &stNode.stUserInfo;
     }
     return nullptr;
@@ -208,7 +212,7 @@ QX_SDK_USER_INFO_S *QX_SDK_GetUserBySubscribeUri(const char *pcSubscribeUri)
         if (stNode.bUsed.load() != 1)
             continue;
         for (const QX_SDK_SUBSCRIBE_SLOT_S &stSlot : stNode.stUserInfo.astSubscribe)
-            if (std::strncmp(stSlot.szAddress, pcSubscribeUri, sizeof stSlot.szAddress) == 0)
+            if (QX_SDK_FieldEquals(stSlot.szAddress, pcSubscribeUri))
                 return &stNode.stUserInfo;
     }
     return nullptr;

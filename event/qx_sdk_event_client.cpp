@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "qx_sdk_core.h"
+#include "qx_sdk_text.h"
 #include "qx_sdk_event.h"
 #include "qx_sdk_onvif.h"
 #include "qx_soap_call.h"
@@ -75,11 +76,6 @@ bool slot_in_use(const QX_SDK_SUBSCRIBE_SLOT_S &stSlot)
     return stSlot.ulInstance != QX_SDK_SUBSCRIBE_FREE;
 }
 
-bool same_text(const char *pcField, size_t ulSize, const char *pcText)
-{
-    return std::strncmp(pcField, pcText, ulSize) == 0 && std::strlen(pcText) < ulSize;
-}
-
 /* Runs fn on the slots of the session while its entry still holds it, under the entry's
  * mutex (a logout clears the record under it) and the state lock (every slot write
  * holds it). False when the session is gone. */
@@ -87,9 +83,8 @@ template <class F> bool with_slots(const QxSession &stSession, F fn)
 {
     QX_SDK_USER_NODE_S &stNode = gastUserList[stSession.iIndex];
     QxLock entry(&stNode.gpstUserMutex);
-    if (stNode.bUsed.load() != 1 || !same_text(stNode.stUserInfo.stLoginInfo.szUserID,
-                                               sizeof stNode.stUserInfo.stLoginInfo.szUserID,
-                                               stSession.stLoginInfo.szUserID))
+    if (stNode.bUsed.load() != 1 ||
+        !QX_SDK_FieldEquals(stNode.stUserInfo.stLoginInfo.szUserID, stSession.stLoginInfo.szUserID))
         return false;
     QxLock state(gpstUserStateMutex);
     fn(stNode.stUserInfo.astSubscribe);
@@ -165,8 +160,7 @@ bool record_subscription(const QxSession &stSession, const char *pcAddress, ULON
                 if (ulInstance == QX_SDK_SUBSCRIBE_FREE || instance_taken(astSlots, ulInstance))
                     ulInstance = unique_instance(astSlots);
             }
-            std::memset(stSlot.szAddress, 0, sizeof stSlot.szAddress);
-            std::memcpy(stSlot.szAddress, pcAddress, strnlen(pcAddress, sizeof stSlot.szAddress - 1));
+            QX_SDK_CopyString(stSlot.szAddress, pcAddress);
             stSlot.ulInstance = ulInstance;
             stSlot.ulSubscribeType = ulType;
             *pulInstance = ulInstance;
@@ -304,12 +298,9 @@ bool QX_SDK_EVENT_FindSubscriber(const char *pcAddress, QxSession *pstSession)
         QxLock state(gpstUserStateMutex);
         for (const QX_SDK_SUBSCRIBE_SLOT_S &stSlot : stNode.stUserInfo.astSubscribe)
         {
-            if (!slot_in_use(stSlot) || !same_text(stSlot.szAddress, sizeof stSlot.szAddress, pcAddress))
+            if (!slot_in_use(stSlot) || !QX_SDK_FieldEquals(stSlot.szAddress, pcAddress))
                 continue;
-            pstSession->iIndex = i;
-            pstSession->stLoginInfo = stNode.stUserInfo.stLoginInfo;
-            std::memcpy(pstSession->szClientIP, stNode.stUserInfo.szClientIP, sizeof pstSession->szClientIP);
-            pstSession->szClientIP[sizeof pstSession->szClientIP - 1] = '\0';
+            QX_SDK_CopySession(i, pstSession);
             return true;
         }
     }
@@ -484,7 +475,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_EVENT_Subscribe(const CHAR *pcUserID, QX_
     if (stAnswer.wsnt__SubscriptionReference && stAnswer.wsnt__SubscriptionReference->wsa5__Address)
     {
         const char *pcAnswer = stAnswer.wsnt__SubscriptionReference->wsa5__Address;
-        std::memcpy(szAddress, pcAnswer, strnlen(pcAnswer, sizeof szAddress - 1));
+        QX_SDK_CopyString(szAddress, pcAnswer);
     }
     if (!szAddress[0])
     {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -115,7 +116,7 @@ protected:
         std::strcpy(st.szServerIP, "127.0.0.1");
         st.usServerPort = dev.port();
         std::strcpy(st.szUserName, cfg.user.c_str());
-        std::strncpy(st.szPassword, password.c_str(), sizeof st.szPassword);
+        std::memcpy(st.szPassword, password.data(), std::min(password.size(), sizeof st.szPassword));
         return st;
     }
     /* Logs in with the camera's credentials; returns the user ID. */

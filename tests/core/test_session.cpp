@@ -80,7 +80,9 @@ TEST_F(SessionTest, PasswordLengthsAtTheLimits)
         const fakedev::Node *pw = login_member(op, "szPassword");
         ASSERT_NE(pw, nullptr);
         if (!c.coded_on_wire.empty())
+        {
             EXPECT_EQ(pw->item_text(), c.coded_on_wire);
+        }
         if (c.password.size() == 32)
         {
             std::vector<int> items = pw->items();

@@ -1,0 +1,51 @@
+/*
+ * Text in fixed CHAR fields. A field received from a device may fill its whole array
+ * without a terminating zero: every use of one as text is bounded by the field's size.
+ */
+#ifndef QX_SDK_TEXT_H
+#define QX_SDK_TEXT_H
+
+#include <cstddef>
+#include <cstring>
+
+/* The field holds exactly the text (the field may lack its terminator). */
+inline bool QX_SDK_FieldEquals(const char *pcField, size_t ulSize, const char *pcText)
+{
+    size_t n = strnlen(pcField, ulSize);
+    return std::strlen(pcText) == n && std::memcmp(pcField, pcText, n) == 0;
+}
+
+template <size_t N> bool QX_SDK_FieldEquals(const char (&acField)[N], const char *pcText)
+{
+    return QX_SDK_FieldEquals(acField, N, pcText);
+}
+
+/* Copies at most ulMax characters of a text (or of a field of ulSrcSize bytes) into a
+ * zero-filled destination of ulDstSize bytes, always leaving a terminator. */
+inline void QX_SDK_CopyText(char *pcDst, size_t ulDstSize, const char *pcSrc, size_t ulSrcSize, size_t ulMax)
+{
+    if (ulDstSize == 0)
+        return;
+    size_t n = strnlen(pcSrc, ulSrcSize);
+    if (n > ulMax)
+        n = ulMax;
+    if (n > ulDstSize - 1)
+        n = ulDstSize - 1;
+    std::memset(pcDst, 0, ulDstSize);
+    std::memcpy(pcDst, pcSrc, n);
+}
+
+/* A field into a terminated array: at most ulMax characters, never more than fit. */
+template <size_t M, size_t N>
+void QX_SDK_CopyField(char (&acDst)[M], const char (&acSrc)[N], size_t ulMax = M - 1)
+{
+    QX_SDK_CopyText(acDst, M, acSrc, N, ulMax);
+}
+
+/* A C text into a terminated array. */
+template <size_t M> void QX_SDK_CopyString(char (&acDst)[M], const char *pcSrc)
+{
+    QX_SDK_CopyText(acDst, M, pcSrc, M, M - 1);
+}
+
+#endif

@@ -152,7 +152,9 @@ TEST_F(FaultTest, DeviceAnswersMapToResultCodes)
         EXPECT_EQ(o.logs[0].level, QX_SDK_LOG_ERROR) << c.name;
         EXPECT_EQ(o.logs[0].code, c.soap_code) << c.name;
         if (c.log_text)
+        {
             EXPECT_EQ(o.logs[0].text, c.log_text) << c.name;
+        }
     }
 }
 

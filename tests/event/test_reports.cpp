@@ -435,7 +435,8 @@ TEST_F(ReportTest, ANotifyIsAcceptedOnlyFromTheSessionsDevice)
                 node = &n;
         ASSERT_NE(node, nullptr);
         QxLock entry(&node->gpstUserMutex);
-        std::strcpy(node->stUserInfo.stLoginInfo.szServerIP, "127.0.0.2");
+        std::snprintf(node->stUserInfo.stLoginInfo.szServerIP, sizeof node->stUserInfo.stLoginInfo.szServerIP, "%s",
+                      "127.0.0.2");
     }
     EXPECT_FALSE(post({fakedev::status_message(status_address, "tns1:DeviceStatus/SD/Status", {"1"})}));
     EXPECT_TRUE(Sink::get().logged("Notify from [127.0.0.1] is not from the device of szUri[" + status_address + "] "));

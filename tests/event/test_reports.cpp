@@ -429,13 +429,11 @@ TEST_F(ReportTest, ANotifyIsAcceptedOnlyFromTheSessionsDevice)
 {
     /* the session's device stands at another address than the sender of the Notify */
     {
-        QX_SDK_USER_NODE_S *node = nullptr;
-        for (QX_SDK_USER_NODE_S &n : gastUserList)
-            if (n.bUsed.load() == 1 && user_id == n.stUserInfo.stLoginInfo.szUserID)
-                node = &n;
-        ASSERT_NE(node, nullptr);
-        QxLock entry(&node->gpstUserMutex);
-        std::snprintf(node->stUserInfo.stLoginInfo.szServerIP, sizeof node->stUserInfo.stLoginInfo.szServerIP, "%s",
+        QxSession session;
+        ASSERT_TRUE(QX_SDK_GetSession(user_id.c_str(), &session));
+        QX_SDK_USER_NODE_S &node = gastUserList[session.iIndex];
+        QxLock entry(&node.gpstUserMutex);
+        std::snprintf(node.stUserInfo.stLoginInfo.szServerIP, sizeof node.stUserInfo.stLoginInfo.szServerIP, "%s",
                       "127.0.0.2");
     }
     EXPECT_FALSE(post({fakedev::status_message(status_address, "tns1:DeviceStatus/SD/Status", {"1"})}));

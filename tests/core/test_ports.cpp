@@ -5,24 +5,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace
-{
-int bind_tcp(USHORT port)
-{
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_ANY);
-    a.sin_port = htons(port);
-    if (::bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0)
-    {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-} // namespace
-
 using PortTest = CoreTest;
 
 TEST_F(PortTest, EverySecondPortFromTheCursorWrappingModuloTheScope)
@@ -70,19 +52,19 @@ TEST_F(PortTest, APortInUseIsSkippedAndTheSocketIsHandedOver)
 {
     USHORT first = 0;
     ASSERT_EQ(QX_SDK_GetUsablePort(QX_SDK_SOCK_UDP, 51000, 51999, &first), ERR_SDK_SUCCEED);
-    int busy = bind_tcp(static_cast<USHORT>(first + 2));
+    int busy = fakedev::bind_tcp(static_cast<USHORT>(first + 2));
     ASSERT_GE(busy, 0);
     USHORT port = 0;
     LONG sock = -1;
     ASSERT_EQ(QX_SDK_OpenSocketServer(QX_SDK_SOCK_TCP, 51000, 51999, &port, &sock), ERR_SDK_SUCCEED);
     EXPECT_EQ(port, first + 4);
     EXPECT_GE(sock, 0);
-    EXPECT_LT(bind_tcp(port), 0) << "the caller holds the port";
+    EXPECT_LT(fakedev::bind_tcp(port), 0) << "the caller holds the port";
     ::close(static_cast<int>(sock));
     ::close(busy);
     ASSERT_EQ(QX_SDK_GetUsablePort(QX_SDK_SOCK_TCP, 51000, 51999, &port), ERR_SDK_SUCCEED);
     EXPECT_EQ(port, first + 6) << "the cursor moved two past the port handed out";
-    int again = bind_tcp(port);
+    int again = fakedev::bind_tcp(port);
     EXPECT_GE(again, 0) << "a usable port is free again at once";
     ::close(again);
 }
@@ -91,7 +73,7 @@ TEST_F(PortTest, AScopeWithEveryTriedPortInUseGives468AndKeepsItsCursor)
 {
     std::vector<int> held;
     for (int p = 50000; p < 51000; p += 2)
-        held.push_back(bind_tcp(static_cast<USHORT>(p)));
+        held.push_back(fakedev::bind_tcp(static_cast<USHORT>(p)));
     USHORT port = 0;
     EXPECT_EQ(QX_SDK_GetUsablePort(QX_SDK_SOCK_TCP, 50000, 50999, &port), ERR_SDK_PORT_UNAVAILABLE);
     EXPECT_TRUE(Sink::get().logged("get usable port fail: usPort[0]"));

@@ -11,20 +11,6 @@
 
 namespace
 {
-int bind_tcp(USHORT port)
-{
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_ANY);
-    a.sin_port = htons(port);
-    if (::bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0)
-    {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
 
 std::string request_of(const std::string &body_content)
 {
@@ -39,7 +25,7 @@ TEST_F(EventServerTest, ListensOnAPortOfTheScopeThatItHolds)
     USHORT port = gusEventServerPort.load();
     EXPECT_GE(port, 52000);
     EXPECT_LT(port, 52999);
-    EXPECT_LT(bind_tcp(port), 0) << "the server holds its port";
+    EXPECT_LT(fakedev::bind_tcp(port), 0) << "the server holds its port";
 }
 
 TEST_F(EventServerTest, AnswersAHandledNotifyWithNothingAndEverythingElseWithAFault)
@@ -121,7 +107,7 @@ TEST_F(EventServerTest, StopsWithTheLibraryAndReleasesItsPort)
     ASSERT_EQ(QX_SDK_Cleanup(), ERR_SDK_SUCCEED);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500));
     EXPECT_EQ(gusEventServerPort.load(), 0);
-    int fd = bind_tcp(port);
+    int fd = fakedev::bind_tcp(port);
     EXPECT_GE(fd, 0) << "the listening socket is closed";
     if (fd >= 0)
         ::close(fd);

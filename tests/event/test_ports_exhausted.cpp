@@ -12,15 +12,9 @@ TEST(EventServerStart, WithoutAPortTheStartFailsAndNoPortIsAnnounced)
     std::vector<int> held;
     for (int p = 52000; p < 53000; ++p)
     {
-        int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_ANY);
-        a.sin_port = htons(static_cast<uint16_t>(p));
-        if (::bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0 && ::listen(fd, 1) == 0)
+        int fd = fakedev::bind_tcp(static_cast<uint16_t>(p), true);
+        if (fd >= 0)
             held.push_back(fd);
-        else
-            ::close(fd);
     }
     Sink::get().clear();
     QX_SDK_RegWriteLogCallBack(Sink::on_log);

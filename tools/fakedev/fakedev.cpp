@@ -609,18 +609,54 @@ bool parse_request(int fd, Request &req, const std::atomic<bool> &stop)
     return true;
 }
 
-void send_all(int fd, const char *p, size_t n)
+} // namespace
+
+bool send_all(int fd, const char *p, size_t n)
 {
     while (n > 0)
     {
         ssize_t w = ::send(fd, p, n, MSG_NOSIGNAL);
         if (w <= 0)
-            return;
+            return false;
         p += w;
         n -= static_cast<size_t>(w);
     }
+    return true;
 }
-} // namespace
+
+int bind_tcp(uint16_t port, bool listen)
+{
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0)
+        return -1;
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_ANY);
+    a.sin_port = htons(port);
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 || (listen && ::listen(fd, 1) != 0))
+    {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+int connect_local(uint16_t port)
+{
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0)
+        return -1;
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(port);
+    if (::connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0)
+    {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
 
 void Device::serve(int fd, std::string peer)
 {
@@ -647,13 +683,13 @@ void Device::serve(int fd, std::string peer)
         }
         switch (r.kind)
         {
-        case Reply::Kind::Bytes: send_all(fd, r.bytes.data(), r.bytes.size()); break;
+        case Reply::Kind::Bytes: (void)send_all(fd, r.bytes.data(), r.bytes.size()); break;
         case Reply::Kind::Drip:
             for (char c : r.bytes)
             {
                 if (m_stop)
                     break;
-                send_all(fd, &c, 1);
+                (void)send_all(fd, &c, 1);
                 std::this_thread::sleep_for(std::chrono::milliseconds(r.drip_ms));
             }
             break;

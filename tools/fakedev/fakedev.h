@@ -103,6 +103,21 @@ std::string xml_escape(const std::string &s);
 /* A CHAR[n] array element named name holding text and zeros behind it. */
 std::string char_array(const std::string &name, const std::string &text, size_t n);
 
+/* ------------------------------------------------------------------------- */
+/* Plain sockets for the tests' own peers                                      */
+/* ------------------------------------------------------------------------- */
+/* A TCP socket bound to the port on all local addresses (listening when listen is set),
+ * or -1 when the port is taken. */
+int bind_tcp(uint16_t port, bool listen = false);
+/* A TCP connection to 127.0.0.1:port, or -1. */
+int connect_local(uint16_t port);
+/* Sends every byte; false when the peer is gone. */
+bool send_all(int fd, const char *data, size_t size);
+inline bool send_all(int fd, const std::string &bytes)
+{
+    return send_all(fd, bytes.data(), bytes.size());
+}
+
 using Handler = std::function<Reply(const Request &)>;
 
 class Device

@@ -263,39 +263,6 @@ std::string notify_envelope(const std::vector<NotifyMessage> &msgs)
     return soap12_envelope(body + "</wsnt:Notify>");
 }
 
-namespace
-{
-int connect_local(uint16_t port)
-{
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0)
-        return -1;
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = htons(port);
-    if (::connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0)
-    {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
-bool send_all(int fd, const std::string &bytes)
-{
-    size_t off = 0;
-    while (off < bytes.size())
-    {
-        ssize_t w = ::send(fd, bytes.data() + off, bytes.size() - off, MSG_NOSIGNAL);
-        if (w <= 0)
-            return false;
-        off += static_cast<size_t>(w);
-    }
-    return true;
-}
-} // namespace
-
 PostResult post_raw(uint16_t port, const std::string &bytes, std::chrono::milliseconds timeout)
 {
     PostResult r;

@@ -8,6 +8,7 @@
  * a FLOAT followed by other text; everything else that is not a number of the type is
  * a type error.
  */
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cfloat>
@@ -15,7 +16,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <strings.h>
 
 #include "soapH.h"
 
@@ -152,21 +152,30 @@ auto ulong_parser()
     };
 }
 
+/* ASCII comparison without regard to letter case. */
+bool same_word(const char *a, const char *b)
+{
+    for (; *a && *b; ++a, ++b)
+        if (std::tolower(static_cast<unsigned char>(*a)) != std::tolower(static_cast<unsigned char>(*b)))
+            return false;
+    return *a == *b;
+}
+
 bool parse_float(const char *s, float *p)
 {
     if (!*s)
         return false;
-    if (!strcasecmp(s, "INF") || !strcasecmp(s, "+INF"))
+    if (same_word(s, "INF") || same_word(s, "+INF"))
     {
         *p = FLT_MAX;
         return true;
     }
-    if (!strcasecmp(s, "-INF"))
+    if (same_word(s, "-INF"))
     {
         *p = -FLT_MAX;
         return true;
     }
-    if (!strcasecmp(s, "NaN"))
+    if (same_word(s, "NaN"))
     {
         *p = NAN;
         return true;

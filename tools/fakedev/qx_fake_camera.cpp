@@ -3,8 +3,9 @@
  *
  *   qx_fake_camera [--port N] [--user NAME] [--password PW] [--seconds S]
  *
- * Prints "listening on 127.0.0.1:<port>" once it accepts connections, logs each request's
- * operation, and ends after S seconds (default: runs until killed).
+ * It answers the session operations and the event subscriptions. Prints "listening on
+ * 127.0.0.1:<port>" once it accepts connections, logs each request's operation, and ends
+ * after S seconds (default: runs until killed).
  */
 #include <chrono>
 #include <csignal>
@@ -15,6 +16,7 @@
 #include <thread>
 
 #include "fakedev.h"
+#include "fakedev_events.h"
 
 namespace
 {
@@ -51,6 +53,10 @@ int main(int argc, char **argv)
     {
         fakedev::Device dev(static_cast<uint16_t>(port));
         fakedev::install_camera(dev, cfg);
+        fakedev::EventServiceConfig events;
+        events.user = cfg.user;
+        events.password = cfg.password;
+        fakedev::install_event_service(dev, events);
         std::printf("listening on 127.0.0.1:%u\n", dev.port());
         std::fflush(stdout);
         size_t seen = 0;

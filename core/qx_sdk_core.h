@@ -167,7 +167,9 @@ bool QX_SDK_GetSession(const char *pcUserID, QxSession *pstSession);
 /* The same for an exported call: 0, or 459 logged as "User not exist:pcUserID[%s] ". */
 ULONG QX_SDK_LookupSession(const char *pcUserID, QxSession *pstSession);
 QX_SDK_USER_INFO_S *QX_SDK_GetUserByIPAddr(ULONG ulAddr, const char *pcTrapMsg);
-QX_SDK_USER_INFO_S *QX_SDK_GetUserBySubscribeUri(const char *pcSubscribeUri);
+/* Copies the session one of whose subscriptions in use has exactly that address (the
+ * whole text, not a prefix); false when there is none. */
+bool QX_SDK_GetSessionBySubscribeUri(const char *pcSubscribeUri, QxSession *pstSession);
 
 /* The endpoint "http://<address>:<port>" of a login record. */
 void QX_SDK_MakeEndpoint(const QX_SDK_USER_LOGIN_INFO_S *pstLogin, char *pcBuf, size_t ulSize);

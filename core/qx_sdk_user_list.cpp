@@ -199,23 +199,28 @@ QX_SDK_USER_INFO_S *QX_SDK_GetUserByIPAddr(ULONG ulAddr, const char *pcTrapMsg)
     return nullptr;
 }
 
-QX_SDK_USER_INFO_S *QX_SDK_GetUserBySubscribeUri(const char *pcSubscribeUri)
+bool QX_SDK_GetSessionBySubscribeUri(const char *pcSubscribeUri, QxSession *pstSession)
 {
-    if (!pcSubscribeUri)
+    if (!pcSubscribeUri || !*pcSubscribeUri || !pstSession)
+        return false;
+    for (int i = 0; i < QX_SDK_MAX_USER_NUM; ++i)
     {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_INPUT_PARAM_INVALID, "iuput param invalid: pcSubscribeUri[%p] .",
-               static_cast<const void *>(pcSubscribeUri));
-        return nullptr;
-    }
-    for (QX_SDK_USER_NODE_S &stNode : gastUserList)
-    {
+        QX_SDK_USER_NODE_S &stNode = gastUserList[i];
         if (stNode.bUsed.load() != 1)
             continue;
+        QxLock entry(&stNode.gpstUserMutex);
+        if (stNode.bUsed.load() != 1)
+            continue;
+        QxLock state(gpstUserStateMutex); /* the slots are written under it */
         for (const QX_SDK_SUBSCRIBE_SLOT_S &stSlot : stNode.stUserInfo.astSubscribe)
-            if (QX_SDK_FieldEquals(stSlot.szAddress, pcSubscribeUri))
-                return &stNode.stUserInfo;
+        {
+            if (stSlot.ulInstance == QX_SDK_SUBSCRIBE_FREE || !QX_SDK_FieldEquals(stSlot.szAddress, pcSubscribeUri))
+                continue;
+            QX_SDK_CopySession(i, pstSession);
+            return true;
+        }
     }
-    return nullptr;
+    return false;
 }
 
 void QX_SDK_MakeEndpoint(const QX_SDK_USER_LOGIN_INFO_S *pstLogin, char *pcBuf, size_t ulSize)

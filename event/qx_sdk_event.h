@@ -37,10 +37,6 @@ void QX_SDK_EVENT_TerminationTime(ULONG ulYear, char *pcBuf, size_t ulSize);
 extern std::atomic<USHORT> gusEventServerPort;
 extern std::atomic<QX_SDK_ALARM_TRAP_PF> gpfAlarmTrapCallBack;
 
-/* Copies the session that holds a subscription whose address equals pcAddress (whole
- * text, slots in use only); false when there is none. */
-bool QX_SDK_EVENT_FindSubscriber(const char *pcAddress, QxSession *pstSession);
-
 /* The topic dialects of the two topic sets. */
 extern const char kQxAlarmDialect[];
 extern const char kQxStatusDialect[];

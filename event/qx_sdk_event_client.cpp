@@ -283,30 +283,6 @@ char *context_copy(struct soap *soap, const char *pcText, size_t n)
 }
 } // namespace
 
-bool QX_SDK_EVENT_FindSubscriber(const char *pcAddress, QxSession *pstSession)
-{
-    if (!pcAddress || !*pcAddress)
-        return false;
-    for (int i = 0; i < QX_SDK_MAX_USER_NUM; ++i)
-    {
-        QX_SDK_USER_NODE_S &stNode = gastUserList[i];
-        if (stNode.bUsed.load() != 1)
-            continue;
-        QxLock entry(&stNode.gpstUserMutex);
-        if (stNode.bUsed.load() != 1)
-            continue;
-        QxLock state(gpstUserStateMutex);
-        for (const QX_SDK_SUBSCRIBE_SLOT_S &stSlot : stNode.stUserInfo.astSubscribe)
-        {
-            if (!slot_in_use(stSlot) || !QX_SDK_FieldEquals(stSlot.szAddress, pcAddress))
-                continue;
-            QX_SDK_CopySession(i, pstSession);
-            return true;
-        }
-    }
-    return false;
-}
-
 void QX_SDK_EVENT_TerminationTime(ULONG ulYear, char *pcBuf, size_t ulSize)
 {
     long lYears = kTerminationYear - static_cast<long>(ulYear);

@@ -322,7 +322,7 @@ ULONG check_message(const wsnt__NotificationMessageHolderType *pstMsg, const cha
                static_cast<const void *>(pstMessage->tt__Source));
         return ERR_SDK_INPUT_PARAM_INVALID;
     }
-    if (!QX_SDK_EVENT_FindSubscriber(pcAddress, &pstOut->stSession))
+    if (!QX_SDK_GetSessionBySubscribeUri(pcAddress, &pstOut->stSession))
     {
         QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, "User not exist: szUri[%.*s] ", kLogTextMax, pcAddress);
         return ERR_SDK_USER_NOT_EXIST;

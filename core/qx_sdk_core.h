@@ -178,6 +178,9 @@ void QX_SDK_MakeEndpoint(const QX_SDK_USER_LOGIN_INFO_S *pstLogin, char *pcBuf, 
 /* Fault mapping                                                             */
 /* ------------------------------------------------------------------------- */
 
+/* Where a failed call's fault text stands: the first-level subcode of a SOAP 1.2 fault,
+ * the fault string of a SOAP 1.1 fault. */
+const char **QX_SDK_FaultTextField(struct soap *soap);
 ULONG QX_SDK_GetSoapErrCode(struct soap *soap);
 ULONG QX_SDK_GetLoginErrCode(struct soap *soap);
 

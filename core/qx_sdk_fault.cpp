@@ -99,15 +99,6 @@ const QX_SDK_FAULT_ROW_S gastSdkFaultTable[] = {
     {ERR_SDK_TF_QUEUELEN_ERROR, "SOAP-ENC:TF queuelen error"},
 };
 
-/* Where the fault text of the answer stands: the first-level subcode of a SOAP 1.2 fault,
- * the fault string of a SOAP 1.1 fault. */
-const char **fault_text_field(struct soap *soap)
-{
-    if (soap->version == 2)
-        return soap_faultsubcode(soap);
-    return soap_faultstring(soap);
-}
-
 enum class NoText
 {
     CommonFail,  /* 357, logged with "[no reason]" */
@@ -118,7 +109,7 @@ ULONG map_fault(struct soap *soap, NoText enNoText)
 {
     if (soap->error == SOAP_OK)
         return ERR_SDK_SUCCEED;
-    const char **ppcText = fault_text_field(soap);
+    const char **ppcText = QX_SDK_FaultTextField(soap);
     const char *pcText = ppcText ? *ppcText : nullptr;
     if (!pcText || !*pcText)
     {
@@ -148,6 +139,13 @@ ULONG map_fault(struct soap *soap, NoText enNoText)
     return ulCode;
 }
 } // namespace
+
+const char **QX_SDK_FaultTextField(struct soap *soap)
+{
+    if (soap->version == 2)
+        return soap_faultsubcode(soap);
+    return soap_faultstring(soap);
+}
 
 ULONG QX_SDK_GetSoapErrCode(struct soap *soap)
 {

@@ -209,15 +209,6 @@ char *password_digest(struct soap *soap, const unsigned char *pucNonce, size_t u
     return bOk ? soap_s2base64(soap, aucDigest, nullptr, static_cast<int>(uiLen)) : nullptr;
 }
 
-/* A terminated copy of a CHAR[N] field of the login record, in the context. */
-template <size_t N> char *context_text(struct soap *soap, const char (&acField)[N])
-{
-    char *pcText = static_cast<char *>(QX_SDK_ONVIF_Malloc(soap, N + 1));
-    if (pcText)
-        std::memcpy(pcText, acField, N);
-    return pcText;
-}
-
 bool build_user_token(const QX_SDK_USER_LOGIN_INFO_S *pstLogin, struct soap *soap)
 {
     unsigned char aucNonce[kNonceBytes];
@@ -239,8 +230,8 @@ bool build_user_token(const QX_SDK_USER_LOGIN_INFO_S *pstLogin, struct soap *soa
     wsse__EncodedString *pstNonce = soap_new_wsse__EncodedString(soap);
     if (!pcDigest || !pstHeader || !pstSecurity || !pstToken || !pstPassword || !pstNonce)
         return false;
-    pstToken->wsse__Username = context_text(soap, pstLogin->szUserName);
-    pstToken->wsu__Id = context_text(soap, pstLogin->szUserID);
+    pstToken->wsse__Username = QX_SDK_ONVIF_CopyText(soap, pstLogin->szUserName, sizeof pstLogin->szUserName + 1);
+    pstToken->wsu__Id = QX_SDK_ONVIF_CopyText(soap, pstLogin->szUserID, sizeof pstLogin->szUserID + 1);
     pstToken->wsu__Created = soap_strdup(soap, szCreated);
     pstNonce->__item = soap_s2base64(soap, aucNonce, nullptr, static_cast<int>(sizeof aucNonce));
     pstNonce->EncodingType = const_cast<char *>(kBase64EncodingType);
@@ -289,7 +280,7 @@ ULONG QX_SDK_ONVIF_GetErrorNum(struct soap *soap)
 {
     if (!soap || soap->error == SOAP_OK)
         return ERR_SDK_SUCCEED;
-    const char **ppcText = soap->version == 2 ? soap_faultsubcode(soap) : soap_faultstring(soap);
+    const char **ppcText = QX_SDK_FaultTextField(soap);
     const char *pcText = ppcText ? *ppcText : nullptr;
     ULONG ulCode = ERR_SDK_COMMON_FAIL;
     if (!pcText || !*pcText)
@@ -317,5 +308,13 @@ void *QX_SDK_ONVIF_Malloc(struct soap *soap, size_t ulSize)
     void *p = soap_malloc(soap, ulSize);
     if (p)
         std::memset(p, 0, ulSize);
+    return p;
+}
+
+char *QX_SDK_ONVIF_CopyText(struct soap *soap, const char *pcText, size_t ulSize)
+{
+    char *p = ulSize ? static_cast<char *>(QX_SDK_ONVIF_Malloc(soap, ulSize)) : nullptr;
+    if (p && pcText)
+        std::memcpy(p, pcText, strnlen(pcText, ulSize - 1));
     return p;
 }

@@ -273,14 +273,6 @@ ULONG unsubscribe(const QxSession &stSession, ULONG ulInstance, const char *pcAd
     return ERR_SDK_SUCCEED;
 }
 
-/* The copy of a text field of the context: at most n - 1 characters in n zero bytes. */
-char *context_copy(struct soap *soap, const char *pcText, size_t n)
-{
-    char *p = static_cast<char *>(QX_SDK_ONVIF_Malloc(soap, n));
-    if (p)
-        std::memcpy(p, pcText, strnlen(pcText, n - 1));
-    return p;
-}
 } // namespace
 
 void QX_SDK_EVENT_TerminationTime(ULONG ulYear, char *pcBuf, size_t ulSize)
@@ -416,12 +408,12 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_EVENT_Subscribe(const CHAR *pcUserID, QX_
 
     char szText[kAddressSize];
     (void)QUVO_SDK_snprintf(szText, sizeof szText, "http://%s:%d", stSession.szClientIP, usServerPort);
-    char *pcConsumer = context_copy(soap, szText, kAddressSize);
+    char *pcConsumer = QX_SDK_ONVIF_CopyText(soap, szText, kAddressSize);
 
     ULONG aulTime[QUVO_SDK_TM_COUNT] = {0};
     (void)QUVO_SDK_localtime(aulTime);
     QX_SDK_EVENT_TerminationTime(aulTime[QUVO_SDK_TM_YEAR], szText, kTerminationSize);
-    char *pcTermination = context_copy(soap, szText, kTerminationSize);
+    char *pcTermination = QX_SDK_ONVIF_CopyText(soap, szText, kTerminationSize);
     if (!pcConsumer || !pcTermination)
     {
         QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_ONVIF_NO_MEMORY, "malloc memory failed");

@@ -8,6 +8,7 @@
 
 #include "qx_sdk_core.h"
 #include "qx_sdk_event.h"
+#include "qx_sdk_text.h"
 #include "qx_soap_context.h"
 #include "soapH.h"
 
@@ -103,14 +104,6 @@ size_t budgeted_recv(struct soap *soap, char *pcBuf, size_t ulLen)
     return ulGot;
 }
 
-bool same_name(const char *a, const char *b)
-{
-    for (; *a && *b; ++a, ++b)
-        if ((*a | 0x20) != (*b | 0x20))
-            return false;
-    return *a == *b;
-}
-
 /* The toolkit's own header parser, the same for every context. */
 using QxParseHeaderPf = int (*)(struct soap *, const char *, const char *);
 std::atomic<QxParseHeaderPf> gpfParseHeader{nullptr};
@@ -119,7 +112,7 @@ std::atomic<QxParseHeaderPf> gpfParseHeader{nullptr};
  * states: a stated length beyond what the server reads at all is refused with the header. */
 int bounded_parse_header(struct soap *soap, const char *pcKey, const char *pcValue)
 {
-    if (pcKey && pcValue && same_name(pcKey, "Content-Length"))
+    if (pcKey && pcValue && QX_SDK_SameWord(pcKey, "Content-Length"))
     {
         unsigned long long ullLength = 0;
         for (const char *p = pcValue; *p >= '0' && *p <= '9'; ++p)

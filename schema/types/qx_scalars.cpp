@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "qx_sdk_text.h"
 #include "soapH.h"
 
 namespace
@@ -152,30 +153,21 @@ auto ulong_parser()
     };
 }
 
-/* ASCII comparison without regard to letter case. */
-bool same_word(const char *a, const char *b)
-{
-    for (; *a && *b; ++a, ++b)
-        if (std::tolower(static_cast<unsigned char>(*a)) != std::tolower(static_cast<unsigned char>(*b)))
-            return false;
-    return *a == *b;
-}
-
 bool parse_float(const char *s, float *p)
 {
     if (!*s)
         return false;
-    if (same_word(s, "INF") || same_word(s, "+INF"))
+    if (QX_SDK_SameWord(s, "INF") || QX_SDK_SameWord(s, "+INF"))
     {
         *p = FLT_MAX;
         return true;
     }
-    if (same_word(s, "-INF"))
+    if (QX_SDK_SameWord(s, "-INF"))
     {
         *p = -FLT_MAX;
         return true;
     }
-    if (same_word(s, "NaN"))
+    if (QX_SDK_SameWord(s, "NaN"))
     {
         *p = NAN;
         return true;

@@ -1,12 +1,25 @@
 /*
- * Text in fixed CHAR fields. A field received from a device may fill its whole array
- * without a terminating zero: every use of one as text is bounded by the field's size.
+ * Text helpers shared by the wire code and the library: fixed CHAR fields and words
+ * compared without regard to case. A field received from a device may fill its whole
+ * array without a terminating zero: every use of one as text is bounded by its size.
  */
 #ifndef QX_SDK_TEXT_H
 #define QX_SDK_TEXT_H
 
 #include <cstddef>
 #include <cstring>
+
+/* ASCII words equal without regard to letter case ("Content-Length", "INF"). */
+inline bool QX_SDK_SameWord(const char *a, const char *b)
+{
+    for (; *a && *b; ++a, ++b)
+    {
+        unsigned char x = static_cast<unsigned char>(*a), y = static_cast<unsigned char>(*b);
+        if (x != y && !(x >= 'A' && x <= 'Z' && x + 32 == y) && !(y >= 'A' && y <= 'Z' && y + 32 == x))
+            return false;
+    }
+    return *a == *b;
+}
 
 /* The field holds exactly the text (the field may lack its terminator). */
 inline bool QX_SDK_FieldEquals(const char *pcField, size_t ulSize, const char *pcText)

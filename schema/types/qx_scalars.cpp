@@ -8,7 +8,6 @@
  * a FLOAT followed by other text; everything else that is not a number of the type is
  * a type error.
  */
-#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cfloat>

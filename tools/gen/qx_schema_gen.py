@@ -370,16 +370,13 @@ def call_param(m):
 def call_assign(m):
     if m.kind == "string":
         return "req.%s = const_cast<char *>(%s);" % (m.name, m.name)
-    if m.kind in ("scalar", "transient"):
-        return "req.%s = %s;" % (m.name, m.name)
     if m.kind in ("scalar_ptr", "struct_ptr"):
         return "req.%s = const_cast<%s *>(%s);" % (m.name, m.ctype, m.name)
-    return "req.%s = %s;" % (m.name, m.name)
+    return "req.%s = %s;" % (m.name, m.name)  # a scalar, or a structure held whole
 
 
 def out_param(op):
-    if op.answer_kind == "W":
-        return "%s *out" % op.answer_type
+    """The wrapper member's scalar, or the answer structure, by pointer."""
     return "%s *out" % op.answer_type
 
 

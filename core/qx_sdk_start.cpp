@@ -209,8 +209,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_Cleanup(VOID)
         ulRet = ERR_SDK_COMMON_FAIL;
     if (destroy_mutex(&gpstPortMutex, "Destroy port mutex fail") != ERR_SDK_SUCCEED)
         ulRet = ERR_SDK_COMMON_FAIL;
-    for (QUVO_SDK_SEM_S **pp : {&gpstReqKeepaliveTrdExit, &gpstKeepaliveTrdExitRsp, &gpstReqEventServerTrdExit,
-                                &gpstEventServerTrdExitRsp, &gpstEventServerTrdReady})
+    for (QUVO_SDK_SEM_S **pp : gapstSems)
         destroy_sem(pp);
     if (gbKeepaliveTrdIdle.load() &&
         destroy_mutex(&gpstUserStateMutex, "Destroy user mutex fail") != ERR_SDK_SUCCEED)

@@ -82,13 +82,23 @@ void destroy_sem(QUVO_SDK_SEM_S **ppstSem)
     }
 }
 
-/* Undoes a start that failed part-way, so that a later start begins from nothing. */
-void undo_start()
+/* Frees what a start created, once the service threads have ended: the stream list,
+ * the locks and the semaphores. 357 when destroying a mutex failed. Also undoes a start
+ * that failed part-way, so that a later start begins from nothing. */
+ULONG release_resources()
 {
+    ULONG ulRet = ERR_SDK_SUCCEED;
+    QX_SDK_FreeStreamList();
+    if (destroy_mutex(&gpstStreamInfoMutex, "Destroy stream info mutex fail") != ERR_SDK_SUCCEED)
+        ulRet = ERR_SDK_COMMON_FAIL;
+    if (destroy_mutex(&gpstPortMutex, "Destroy port mutex fail") != ERR_SDK_SUCCEED)
+        ulRet = ERR_SDK_COMMON_FAIL;
     for (QUVO_SDK_SEM_S **pp : gapstSems)
         destroy_sem(pp);
-    (void)destroy_mutex(&gpstStreamInfoMutex, "Destroy stream info mutex fail");
-    (void)destroy_mutex(&gpstPortMutex, "Destroy port mutex fail");
+    if (gbKeepaliveTrdIdle.load() &&
+        destroy_mutex(&gpstUserStateMutex, "Destroy user mutex fail") != ERR_SDK_SUCCEED)
+        ulRet = ERR_SDK_COMMON_FAIL;
+    return ulRet;
 }
 
 ULONG start_locked()
@@ -188,7 +198,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_Initiate(VOID)
     if (ulRet != ERR_SDK_SUCCEED)
     {
         stop_threads();
-        undo_start();
+        (void)release_resources();
         return ulRet;
     }
     gbStarted = true;
@@ -200,20 +210,9 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_Cleanup(VOID)
     std::lock_guard<std::mutex> guard(gLifecycleMutex);
     if (!gbStarted)
         return ERR_SDK_SUCCEED;
-    ULONG ulRet = ERR_SDK_SUCCEED;
-
     /* Both threads have left their loops before anything they use is freed. */
     stop_threads();
-    QX_SDK_FreeStreamList();
-    if (destroy_mutex(&gpstStreamInfoMutex, "Destroy stream info mutex fail") != ERR_SDK_SUCCEED)
-        ulRet = ERR_SDK_COMMON_FAIL;
-    if (destroy_mutex(&gpstPortMutex, "Destroy port mutex fail") != ERR_SDK_SUCCEED)
-        ulRet = ERR_SDK_COMMON_FAIL;
-    for (QUVO_SDK_SEM_S **pp : gapstSems)
-        destroy_sem(pp);
-    if (gbKeepaliveTrdIdle.load() &&
-        destroy_mutex(&gpstUserStateMutex, "Destroy user mutex fail") != ERR_SDK_SUCCEED)
-        ulRet = ERR_SDK_COMMON_FAIL;
+    ULONG ulRet = release_resources();
     gbStarted = false;
     return ulRet;
 }

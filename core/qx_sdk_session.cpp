@@ -8,7 +8,6 @@
 #include "qx_sdk_call.h"
 #include "qx_sdk_core.h"
 #include "qx_sdk_text.h"
-#include "qx_sdk_event.h"
 #include "qx_soap_context.h"
 #include "soapH.h"
 
@@ -187,7 +186,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_Login(QX_SDK_USER_LOGIN_INFO_S *pstLoginI
     QX_LOG(QX_SDK_LOG_INFO, 0, "Login Succeed: szUserName[%s], szUserID[%s], szServerIP[%s].", szUserName, szUserID,
            szServerIP);
 
-    QX_SDK_EVENT_OnLogin(szUserID);
+    qx::layers_on_login(szUserID);
     return ERR_SDK_SUCCEED;
 }
 
@@ -196,7 +195,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_Logout(const CHAR *pcUserID)
     QxSession stSession;
     if (QX_SDK_LookupSession(pcUserID, &stSession) != ERR_SDK_SUCCEED)
         return ERR_SDK_USER_NOT_EXIST;
-    QX_SDK_EVENT_OnLogout(pcUserID);
+    qx::layers_on_logout(pcUserID);
     ULONG ulRet = device_logout(stSession.stLoginInfo, pcUserID);
     if (ulRet != ERR_SDK_SUCCEED)
         QX_LOG(QX_SDK_LOG_ERROR, ulRet, "soap_call_SDK_Logout fail, pcUserID[%s] ", pcUserID);

@@ -9,7 +9,6 @@
 #include <new>
 
 #include "qx_sdk_core.h"
-#include "qx_sdk_event.h"
 
 std::atomic<QX_SDK_WRITE_LOG_PF> gpfWriteLogCallBack{nullptr};
 std::atomic<QX_SDK_REPORT_PF> gpfReportCallBack{nullptr};
@@ -29,8 +28,14 @@ namespace
 /* Serialises start and stop against each other, and says whether the library runs. */
 std::mutex gLifecycleMutex;
 bool gbStarted = false;
-bool gbEventServerRunning = false;
 bool gbKeepaliveRunning = false;
+
+/* The layers above the core, as they registered while the library loaded. */
+constexpr size_t kMaxLayers = 8;
+const qx::LayerHooks *gapstLayers[kMaxLayers] = {};
+size_t gulLayerCount = 0;
+/* How many of them (from the first) have started. */
+size_t gulLayersStarted = 0;
 
 template <class T> T *alloc_block()
 {
@@ -122,9 +127,12 @@ ULONG start_locked()
         if (QUVO_SDK_sem_init(*pp) != 0)
             return ERR_SDK_COMMON_FAIL;
 
-    if ((ulRet = QX_SDK_EVENT_StartServer()) != ERR_SDK_SUCCEED)
-        return ulRet;
-    gbEventServerRunning = true;
+    for (size_t i = 0; i < gulLayerCount; ++i)
+    {
+        if (gapstLayers[i]->pfStart && (ulRet = gapstLayers[i]->pfStart()) != ERR_SDK_SUCCEED)
+            return ulRet;
+        gulLayersStarted = i + 1;
+    }
 
     if (gbKeepaliveTrdIdle.load())
     {
@@ -141,19 +149,21 @@ ULONG start_locked()
     return ERR_SDK_SUCCEED;
 }
 
-/* Asks both service threads to end and waits for their answers. */
+/* Asks the layers' threads and the keep-alive thread to end, all before waiting for any. */
 void stop_threads()
 {
-    if (gbEventServerRunning && QUVO_SDK_sem_post(gpstReqEventServerTrdExit) != 0)
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "SetEvent(gpstReqEventServerTrdExit) fail");
+    for (size_t i = gulLayersStarted; i-- > 0;)
+        if (gapstLayers[i]->pfRequestStop)
+            gapstLayers[i]->pfRequestStop();
     if (gbKeepaliveRunning && QUVO_SDK_sem_post(gpstReqKeepaliveTrdExit) != 0)
         QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "SetEvent(gpstReqKeepaliveTrdExit) fail");
     if (gbKeepaliveRunning)
         (void)QUVO_SDK_sem_timedwait(gpstKeepaliveTrdExitRsp, 0, 1);
-    if (gbEventServerRunning)
-        (void)QUVO_SDK_sem_timedwait(gpstEventServerTrdExitRsp, 0, 1);
+    for (size_t i = gulLayersStarted; i-- > 0;)
+        if (gapstLayers[i]->pfWaitStopped)
+            gapstLayers[i]->pfWaitStopped();
     gbKeepaliveRunning = false;
-    gbEventServerRunning = false;
+    gulLayersStarted = 0;
 }
 } // namespace
 
@@ -168,6 +178,26 @@ void QX_SDK_WriteLog(ULONG ulLevel, ULONG ulCode, const char *pcFile, ULONG ulLi
     (void)std::vsnprintf(szText, sizeof szText, pcFormat, ap);
     va_end(ap);
     pfLog(ulLevel, ulCode, pcFile, ulLine, szText);
+}
+
+void qx::register_layer(const LayerHooks *pstHooks)
+{
+    if (pstHooks && gulLayerCount < kMaxLayers)
+        gapstLayers[gulLayerCount++] = pstHooks;
+}
+
+void qx::layers_on_login(const char *pcUserID)
+{
+    for (size_t i = 0; i < gulLayerCount; ++i)
+        if (gapstLayers[i]->pfOnLogin)
+            gapstLayers[i]->pfOnLogin(pcUserID);
+}
+
+void qx::layers_on_logout(const char *pcUserID)
+{
+    for (size_t i = 0; i < gulLayerCount; ++i)
+        if (gapstLayers[i]->pfOnLogout)
+            gapstLayers[i]->pfOnLogout(pcUserID);
 }
 
 void QX_SDK_Report(const char *pcUserID, ULONG ulReportType, void *pParam)

@@ -7,9 +7,23 @@ ULONG QxSessionCall::open(const char *pcUserID, int iTimeoutSeconds)
     ULONG ulRet = QX_SDK_LookupSession(pcUserID, &m_stSession);
     if (ulRet != ERR_SDK_SUCCEED)
         return ulRet;
-    m_pCtx.reset(new (std::nothrow) qx::SoapContext(iTimeoutSeconds));
+    ulRet = prepare(iTimeoutSeconds, iTimeoutSeconds);
+    if (ulRet == ERR_SDK_SUCCEED)
+        m_pCtx->set_timeouts(iTimeoutSeconds, iTimeoutSeconds, iTimeoutSeconds, iTimeoutSeconds);
+    return ulRet;
+}
+
+bool QxSessionCall::find(const char *pcUserID)
+{
+    return QX_SDK_GetSession(pcUserID, &m_stSession);
+}
+
+ULONG QxSessionCall::prepare(int iRecvSeconds, int iSendSeconds)
+{
+    m_pCtx.reset(new (std::nothrow) qx::SoapContext());
     if (!m_pCtx || !*m_pCtx)
         return ERR_SDK_NO_MEMORY;
+    m_pCtx->set_timeouts(iRecvSeconds, iSendSeconds, qx::kDefaultTimeoutSeconds, qx::kDefaultTimeoutSeconds);
     QX_SDK_MakeEndpoint(&m_stSession.stLoginInfo, m_szEndpoint, sizeof m_szEndpoint);
     return ERR_SDK_SUCCEED;
 }

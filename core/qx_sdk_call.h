@@ -18,6 +18,12 @@ public:
      * and prepares the context (359 when it cannot be had). */
     ULONG open(const char *pcUserID, int iTimeoutSeconds = qx::kDefaultTimeoutSeconds);
 
+    /* The two steps of open() for callers with texts of their own: find() copies the
+     * session and logs nothing; prepare() makes the context with its receive and send
+     * time-outs (connect and accept at the default) and the endpoint, 0 or 359. */
+    bool find(const char *pcUserID);
+    ULONG prepare(int iRecvSeconds = qx::kDefaultTimeoutSeconds, int iSendSeconds = qx::kDefaultTimeoutSeconds);
+
     struct soap *soap() const { return m_pCtx->get(); }
     qx::SoapContext &context() { return *m_pCtx; }
     const char *endpoint() const { return m_szEndpoint; }

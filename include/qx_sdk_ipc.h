@@ -129,4 +129,9 @@ QX_SDK_EXTERN_C_END
 #include "qx_sdk_ipc_event.h"
 #include "qx_sdk_ipc_helpers.h"
 
+/* Device configuration, one header per family. */
+#include "qx_sdk_ipc_image.h"
+#include "qx_sdk_ipc_lens.h"
+#include "qx_sdk_ipc_sensorhub.h"
+
 #endif

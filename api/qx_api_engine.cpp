@@ -1,0 +1,55 @@
+#include "qx_api_engine.h"
+
+namespace qx
+{
+namespace api
+{
+void log_check(const Row &row, const char *pcUserID, std::initializer_list<const void *> checked)
+{
+    /* The check text names pcUserID and the row's pointers; the arguments beyond those
+     * that it names are not read. */
+    const void *apv[kMaxChecked] = {pcUserID, nullptr, nullptr, nullptr};
+    int i = 1;
+    for (const void *p : checked)
+        if (i < kMaxChecked)
+            apv[i++] = p;
+    QX_SDK_WriteLog(QX_SDK_LOG_ERROR, ERR_SDK_INPUT_PARAM_INVALID, kSource, row.uLine, row.pcCheck, apv[0], apv[1],
+                    apv[2], apv[3]);
+}
+
+void log_no_user(const Row &row, const char *pcUserID)
+{
+    QX_SDK_WriteLog(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, kSource, row.uLine, row.pcNoUser, shown(pcUserID));
+}
+
+void log_fail(const Row &row, ULONG ulCode, const char *pcUserID, ULONG ulChannel)
+{
+    switch (row.enFailArgs)
+    {
+    case FailArgs::None:
+        QX_SDK_WriteLog(QX_SDK_LOG_ERROR, ulCode, kSource, row.uLine, "%s", row.pcFail);
+        break;
+    case FailArgs::User:
+        QX_SDK_WriteLog(QX_SDK_LOG_ERROR, ulCode, kSource, row.uLine, row.pcFail, shown(pcUserID));
+        break;
+    case FailArgs::UserChannel:
+        QX_SDK_WriteLog(QX_SDK_LOG_ERROR, ulCode, kSource, row.uLine, row.pcFail, shown(pcUserID),
+                        static_cast<unsigned long>(ulChannel));
+        break;
+    }
+}
+
+ULONG Frame::open(const char *pcUserID, bool bUsable)
+{
+    m_pcUserID = pcUserID;
+    if (!pcUserID)
+        (void)QX_SDK_GetUserByUserID(pcUserID); /* logs the lookup's own invalid-argument line */
+    if (!m_call.find(pcUserID) || !bUsable)
+    {
+        log_no_user(m_row, pcUserID);
+        return ERR_SDK_USER_NOT_EXIST;
+    }
+    return m_call.prepare(m_row.stTimeouts.iRecv, m_row.stTimeouts.iSend);
+}
+} // namespace api
+} // namespace qx

@@ -1,0 +1,270 @@
+/*
+ * The configuration call engine: the one body of every configuration export.
+ *
+ * An export is a row (its exact log texts and flags) and a one-line body that hands
+ * the engine the arguments to check and a call of its private operation:
+ *
+ *   constexpr Row kGetROI{"Input param invalid, pcUserID[%p] pstQxROI[%p]", kNoUserBlank, "soap_call_SDK_GetROI fail"};
+ *   ... QX_SDK_GetROI(pcUserID, ulChlId, pstROI)
+ *   {
+ *       return call(kGetROI, pcUserID, {pstROI}, [&](Op &op) { return soap_call_SDK_GetROI(OP_ARGS, pcUserID, ulChlId, pstROI); });
+ *   }
+ *
+ * The engine checks pcUserID and the listed pointers (358, the row's check text with the
+ * pointers' values), finds the session (459, the row's text), builds a SOAP context of
+ * its own with the row's time-outs and the endpoint of the session's device, runs the
+ * operation, maps its outcome (QX_SDK_GetSoapErrCode), logs a failure with the row's
+ * text and tears the context down. A Get reads its answer straight into the caller's
+ * structure; a Set or command hands a Slot for the device's result member, which is
+ * never consulted.
+ *
+ * Every text of a row is checked at compile time against the arguments that the
+ * engine passes with it, so a row whose format does not fit fails the build.
+ */
+#ifndef QX_API_ENGINE_H
+#define QX_API_ENGINE_H
+
+#include <cstddef>
+#include <initializer_list>
+
+#include "qx_ops.h"
+#include "qx_sdk_call.h"
+#include "qx_sdk_ipc.h"
+
+namespace qx
+{
+namespace api
+{
+/* The source name that the configuration exports log with. */
+constexpr const char *kSource = "qx_sdk_newclient_shell";
+/* What a text shows for a NULL user ID. */
+constexpr const char *kNullText = "(null)";
+
+/* ------------------------------------------------------------------------- */
+/* Log texts checked against their arguments                                  */
+/* ------------------------------------------------------------------------- */
+
+/* The conversions of a format, one letter each: p %p, s %s, u %lu, d %d. Anything
+ * else makes the result 'x'. */
+constexpr char conversion_at(const char *f, std::size_t &i)
+{
+    ++i; /* past '%' */
+    while (f[i] == '-' || f[i] == '+' || f[i] == ' ' || f[i] == '#' || f[i] == '0')
+        ++i;
+    while (f[i] >= '0' && f[i] <= '9')
+        ++i;
+    if (f[i] == 'l' && f[i + 1] == 'u')
+        return i += 2, 'u';
+    if (f[i] == 'p' || f[i] == 's' || f[i] == 'd')
+        return f[i++];
+    return 'x';
+}
+
+/* True when the conversions of the format are exactly the letters of kinds. */
+constexpr bool format_fits(const char *f, const char *kinds)
+{
+    std::size_t k = 0;
+    for (std::size_t i = 0; f[i];)
+    {
+        if (f[i] != '%')
+        {
+            ++i;
+            continue;
+        }
+        if (f[i + 1] == '%')
+        {
+            i += 2;
+            continue;
+        }
+        if (conversion_at(f, i) != kinds[k])
+            return false;
+        ++k;
+    }
+    return kinds[k] == '\0';
+}
+
+/* The number of %p conversions when the format holds nothing else, else -1. */
+constexpr int pointer_conversions(const char *f)
+{
+    int n = 0;
+    for (std::size_t i = 0; f[i];)
+    {
+        if (f[i] != '%')
+        {
+            ++i;
+            continue;
+        }
+        if (f[i + 1] == '%')
+        {
+            i += 2;
+            continue;
+        }
+        if (conversion_at(f, i) != 'p')
+            return -1;
+        ++n;
+    }
+    return n;
+}
+
+/* What the failure text of a row shows beside its words. */
+enum class FailArgs
+{
+    None,       /* "soap_call_SDK_GetROI fail" */
+    User,       /* "... fail:pcUserID[%s]" */
+    UserChannel /* "... fail, UserID[%s] ulChannel[%lu]" */
+};
+
+constexpr FailArgs fail_args(const char *f)
+{
+    return format_fits(f, "") ? FailArgs::None
+           : format_fits(f, "s") ? FailArgs::User
+           : format_fits(f, "su") ? FailArgs::UserChannel
+                                  : throw "a failure text shows nothing, the user ID, or the user ID and the channel";
+}
+
+/* The most pointers a check text names. */
+constexpr int kMaxChecked = 4;
+
+constexpr int checked_pointers(const char *f)
+{
+    return !f ? 0 /* an export without an argument check */
+           : pointer_conversions(f) >= 1 && pointer_conversions(f) <= kMaxChecked
+               ? pointer_conversions(f)
+               : throw "a check text names one to four pointers and nothing else";
+}
+
+constexpr const char *user_text(const char *f)
+{
+    return format_fits(f, "s") ? f : throw "a missing-session text shows the user ID once";
+}
+
+/* The missing-session texts that most exports share. */
+constexpr const char *kNoUser = "User not exist:pcUserID[%s] ";
+constexpr const char *kNoUserTight = "User not exist:pcUserID[%s]";
+constexpr const char *kNoUserBlank = "User not exist: pcUserID[%s]";
+
+/* Time-outs of a call, in seconds. */
+struct Timeouts
+{
+    int iRecv = kDefaultTimeoutSeconds;
+    int iSend = kDefaultTimeoutSeconds;
+};
+
+/* One export: its texts, exactly as it logs them, and its flags. Declare rows
+ * constexpr: a text that does not fit its arguments then fails the build. */
+struct Row
+{
+    const char *pcCheck;   /* 358: the pointers checked, pcUserID first (NULL: no check) */
+    const char *pcNoUser;  /* 459: the user ID */
+    const char *pcFail;    /* the mapped code: see FailArgs */
+    Timeouts stTimeouts;
+    int iChecked;          /* the pointers that pcCheck names */
+    FailArgs enFailArgs;
+    unsigned uLine;        /* where the row stands, for the log lines */
+
+    constexpr Row(const char *check, const char *no_user, const char *fail, Timeouts timeouts = {},
+                  unsigned line = __builtin_LINE())
+        : pcCheck(check), pcNoUser(user_text(no_user)), pcFail(fail), stTimeouts(timeouts),
+          iChecked(checked_pointers(check)), enFailArgs(fail_args(fail)), uLine(line)
+    {
+    }
+};
+
+/* ------------------------------------------------------------------------- */
+/* The frame of one call                                                      */
+/* ------------------------------------------------------------------------- */
+
+/* A user ID as a log text shows it. */
+inline const char *shown(const char *pcUserID)
+{
+    return pcUserID ? pcUserID : kNullText;
+}
+
+/* Logs the row's check text with pcUserID and the checked pointers. */
+void log_check(const Row &row, const char *pcUserID, std::initializer_list<const void *> checked);
+/* Logs the row's missing-session text. */
+void log_no_user(const Row &row, const char *pcUserID);
+/* Logs the row's failure text with the code. */
+void log_fail(const Row &row, ULONG ulCode, const char *pcUserID, ULONG ulChannel);
+
+/* The device's result member of a Set or command: received, never read. */
+class Slot
+{
+public:
+    operator int *() { return &m_iValue; }
+    operator unsigned int *() { return &m_uValue; }
+
+private:
+    int m_iValue = 0;
+    unsigned int m_uValue = 0;
+};
+
+/* What an operation is called with: the context and endpoint, which the generated calls
+ * take first (soap_call_SDK_<Op>(OP_ARGS, members..., out)), and the result slot that a
+ * Set or command passes as its out. */
+struct Op
+{
+    struct soap *soap;
+    const char *endpoint;
+    Slot result;
+};
+#define OP_ARGS op.soap, op.endpoint, nullptr
+
+/* A log line of an export's own, with the configuration source name. */
+#define QX_API_LOG(level, code, ...) QX_SDK_WriteLog((level), (code), ::qx::api::kSource, __LINE__, __VA_ARGS__)
+
+/* A configuration export's device call, step by step, for the departures that cannot
+ * use call() as it is: find the session, then run the operation. */
+class Frame
+{
+public:
+    explicit Frame(const Row &row) : m_row(row) {}
+
+    /* Finds the session and prepares the context: 0; 459 logged with the row's text
+     * when there is no session or bUsable is false; 359 when no context can be had. A
+     * NULL user ID is the lookup's own invalid argument (logged as such) and finds no
+     * session. */
+    ULONG open(const char *pcUserID, bool bUsable = true);
+
+    /* Runs the operation, maps its outcome and logs a failure (with the user ID and the
+     * channel where the row's text shows them). */
+    template <class Fn> ULONG run(Fn &&fn, ULONG ulChannel = 0)
+    {
+        Op op{m_call.soap(), m_call.endpoint(), {}};
+        (void)fn(op);
+        ULONG ulRet = QX_SDK_GetSoapErrCode(m_call.soap());
+        if (ulRet != ERR_SDK_SUCCEED)
+            log_fail(m_row, ulRet, m_pcUserID, ulChannel);
+        return ulRet;
+    }
+
+
+private:
+    const Row &m_row;
+    const char *m_pcUserID = nullptr;
+    QxSessionCall m_call;
+};
+
+/* Checks pcUserID and the pointers (358), then runs fn in a frame. */
+template <class Fn>
+ULONG call(const Row &row, const char *pcUserID, std::initializer_list<const void *> checked, Fn &&fn,
+           ULONG ulChannel = 0)
+{
+    bool bValid = pcUserID != nullptr;
+    for (const void *p : checked)
+        bValid = bValid && p != nullptr;
+    if (!bValid)
+    {
+        log_check(row, pcUserID, checked);
+        return ERR_SDK_INPUT_PARAM_INVALID;
+    }
+    Frame frame(row);
+    ULONG ulRet = frame.open(pcUserID);
+    if (ulRet != ERR_SDK_SUCCEED)
+        return ulRet;
+    return frame.run(fn, ulChannel);
+}
+} // namespace api
+} // namespace qx
+
+#endif

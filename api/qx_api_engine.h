@@ -242,7 +242,7 @@ public:
 private:
     const Row &m_row;
     const char *m_pcUserID = nullptr;
-    QxSessionCall m_call;
+    qx::SessionCall m_call;
 };
 
 /* Checks pcUserID and the pointers (358), then runs fn in a frame. */

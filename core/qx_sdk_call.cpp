@@ -2,9 +2,9 @@
 
 #include <new>
 
-ULONG QxSessionCall::open(const char *pcUserID, int iTimeoutSeconds)
+ULONG qx::SessionCall::open(const char *pcUserID, int iTimeoutSeconds)
 {
-    ULONG ulRet = QX_SDK_LookupSession(pcUserID, &m_stSession);
+    ULONG ulRet = qx::lookup_session(pcUserID, &m_stSession);
     if (ulRet != ERR_SDK_SUCCEED)
         return ulRet;
     ulRet = prepare(iTimeoutSeconds, iTimeoutSeconds);
@@ -13,17 +13,17 @@ ULONG QxSessionCall::open(const char *pcUserID, int iTimeoutSeconds)
     return ulRet;
 }
 
-bool QxSessionCall::find(const char *pcUserID)
+bool qx::SessionCall::find(const char *pcUserID)
 {
-    return QX_SDK_GetSession(pcUserID, &m_stSession);
+    return qx::get_session(pcUserID, &m_stSession);
 }
 
-ULONG QxSessionCall::prepare(int iRecvSeconds, int iSendSeconds)
+ULONG qx::SessionCall::prepare(int iRecvSeconds, int iSendSeconds)
 {
     m_pCtx.reset(new (std::nothrow) qx::SoapContext());
     if (!m_pCtx || !*m_pCtx)
         return ERR_SDK_NO_MEMORY;
     m_pCtx->set_timeouts(iRecvSeconds, iSendSeconds, qx::kDefaultTimeoutSeconds, qx::kDefaultTimeoutSeconds);
-    QX_SDK_MakeEndpoint(&m_stSession.stLoginInfo, m_szEndpoint, sizeof m_szEndpoint);
+    qx::make_endpoint(&m_stSession.stLoginInfo, m_szEndpoint, sizeof m_szEndpoint);
     return ERR_SDK_SUCCEED;
 }

@@ -11,12 +11,14 @@
 #include "qx_sdk_core.h"
 #include "qx_soap_context.h"
 
-class QxSessionCall
+namespace qx
+{
+class SessionCall
 {
 public:
     /* Finds the session (459, logged "User not exist:pcUserID[%s] ", when there is none)
      * and prepares the context (359 when it cannot be had). */
-    ULONG open(const char *pcUserID, int iTimeoutSeconds = qx::kDefaultTimeoutSeconds);
+    ULONG open(const char *pcUserID, int iTimeoutSeconds = kDefaultTimeoutSeconds);
 
     /* The two steps of open() for callers with texts of their own: find() copies the
      * session and logs nothing; prepare() makes the context with its receive and send
@@ -25,14 +27,15 @@ public:
     ULONG prepare(int iRecvSeconds = qx::kDefaultTimeoutSeconds, int iSendSeconds = qx::kDefaultTimeoutSeconds);
 
     struct soap *soap() const { return m_pCtx->get(); }
-    qx::SoapContext &context() { return *m_pCtx; }
+    SoapContext &context() { return *m_pCtx; }
     const char *endpoint() const { return m_szEndpoint; }
-    const QxSession &session() const { return m_stSession; }
+    const Session &session() const { return m_stSession; }
 
 private:
-    QxSession m_stSession{};
-    std::unique_ptr<qx::SoapContext> m_pCtx;
+    Session m_stSession{};
+    std::unique_ptr<SoapContext> m_pCtx;
     char m_szEndpoint[128] = {0};
 };
+} // namespace qx
 
 #endif

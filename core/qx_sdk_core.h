@@ -29,7 +29,10 @@ extern std::atomic<QX_SDK_WRITE_LOG_PF> gpfWriteLogCallBack;
 extern std::atomic<QX_SDK_REPORT_PF> gpfReportCallBack;
 
 /* Calls the report callback, if one is registered. */
-void QX_SDK_Report(const char *pcUserID, ULONG ulReportType, void *pParam);
+namespace qx
+{
+void report(const char *pcUserID, ULONG ulReportType, void *pParam);
+} // namespace qx
 
 /* ------------------------------------------------------------------------- */
 /* Process-wide locks and the service threads' semaphores                    */
@@ -45,42 +48,50 @@ extern QUVO_SDK_SEM_S *gpstEventServerTrdExitRsp;
 extern QUVO_SDK_SEM_S *gpstEventServerTrdReady;
 extern std::atomic<BOOL_T> gbKeepaliveTrdIdle;
 
+namespace qx
+{
 /* Scoped hold of a base-library mutex; a NULL mutex is not taken. */
-class QxLock
+class Lock
 {
 public:
-    explicit QxLock(QUVO_SDK_MUTEX_S *pstMutex) : m_pstMutex(pstMutex)
+    explicit Lock(QUVO_SDK_MUTEX_S *pstMutex) : m_pstMutex(pstMutex)
     {
         m_bLocked = m_pstMutex && QUVO_SDK_mutex_lock(m_pstMutex) == 0;
     }
-    ~QxLock()
+    ~Lock()
     {
         if (m_bLocked)
             QUVO_SDK_mutex_unlock(m_pstMutex);
     }
     bool locked() const { return m_bLocked; }
-    QxLock(const QxLock &) = delete;
-    QxLock &operator=(const QxLock &) = delete;
+    Lock(const Lock &) = delete;
+    Lock &operator=(const Lock &) = delete;
 
 private:
     QUVO_SDK_MUTEX_S *m_pstMutex;
     bool m_bLocked;
 };
+} // namespace qx
 
 /* ------------------------------------------------------------------------- */
 /* Session records                                                           */
 /* ------------------------------------------------------------------------- */
 
-#define QX_SDK_MAX_USER_NUM 256
-#define QX_SDK_MAX_SUBSCRIBE_NUM 5
-#define QX_SDK_USER_ID_MAX_LEN 47
-#define QX_SDK_SUBSCRIBE_FREE 0xFFFFFFFFu
+namespace qx
+{
+constexpr int kMaxUsers = 256;
+constexpr int kMaxSubscriptions = 5;
+/* The most characters of a user ID that the library stores. */
+constexpr size_t kUserIdMaxLen = 47;
+/* The instance of a free subscription slot. */
+constexpr ULONG kSubscribeFree = 0xFFFFFFFFu;
+} // namespace qx
 
 /* One event subscription of a session. */
 typedef struct QX_SDK_SUBSCRIBE_SLOT_S
 {
     ULONG ulSubscribeType; /* 0 alarm topics, 1 status topics, 2 after an unsubscription */
-    ULONG ulInstance;      /* QX_SDK_SUBSCRIBE_FREE when the slot is free */
+    ULONG ulInstance;      /* qx::kSubscribeFree when the slot is free */
     CHAR szAddress[128];   /* the subscription manager address the device returned */
 } QX_SDK_SUBSCRIBE_SLOT_S;
 
@@ -118,7 +129,7 @@ typedef struct QX_SDK_USER_INFO_S
     QX_SDK_USER_LOGIN_INFO_S stLoginInfo; /* plain password, issued user ID, port used */
     CHAR szClientIP[64];                  /* this client as the device sees it */
     ULONG ulKeepAliveFailCount;
-    QX_SDK_SUBSCRIBE_SLOT_S astSubscribe[QX_SDK_MAX_SUBSCRIBE_NUM];
+    QX_SDK_SUBSCRIBE_SLOT_S astSubscribe[qx::kMaxSubscriptions];
     BOOL_T bStopKeepAlive;
     CHAR szSavePath[256];
     BOOL_T bStorFileBusy;
@@ -140,11 +151,13 @@ typedef struct QX_SDK_USER_NODE_S
     QX_SDK_USER_INFO_S stUserInfo;
 } QX_SDK_USER_NODE_S;
 
-extern QX_SDK_USER_NODE_S gastUserList[QX_SDK_MAX_USER_NUM];
+extern QX_SDK_USER_NODE_S gastUserList[qx::kMaxUsers];
 
+namespace qx
+{
 /* What a device call needs of its session, copied out of the table under the entry's
  * lock, so that a concurrent logout cannot change it half-way. */
-struct QxSession
+struct Session
 {
     int iIndex;                          /* the table entry */
     QX_SDK_USER_LOGIN_INFO_S stLoginInfo; /* device address, port, user name, password, user ID */
@@ -152,27 +165,28 @@ struct QxSession
 };
 
 /* Clears the table and initialises each entry's mutex; 0 or 357. */
-ULONG QX_SDK_InitUserList();
+ULONG init_user_list();
+/* Copies what a device call needs of the session of entry iIndex; the caller holds the
+ * entry's mutex. */
+void copy_session(int iIndex, Session *pstSession);
+/* Copies what a device call needs of the session; false when there is none. */
+bool get_session(const char *pcUserID, Session *pstSession);
+/* The same for an exported call: 0, or 459 logged as "User not exist:pcUserID[%s] ". */
+ULONG lookup_session(const char *pcUserID, Session *pstSession);
+/* Copies the session one of whose subscriptions in use has exactly that address (the
+ * whole text, not a prefix); false when there is none. */
+bool get_session_by_subscribe_uri(const char *pcSubscribeUri, Session *pstSession);
+
+/* The endpoint "http://<address>:<port>" of a login record. */
+void make_endpoint(const QX_SDK_USER_LOGIN_INFO_S *pstLogin, char *pcBuf, size_t ulSize);
+} // namespace qx
 
 ULONG QX_SDK_AddUser2List(const QX_SDK_USER_INFO_S *pstUserInfo);
 ULONG QX_SDK_DelUserFromList(const char *pcUserID);
 /* The record of the session, or NULL. Its fields written only at login may be read; for a
- * consistent copy use QX_SDK_GetSession. */
+ * consistent copy use qx::get_session. */
 QX_SDK_USER_INFO_S *QX_SDK_GetUserByUserID(const char *pcUserID);
-/* Copies what a device call needs of the session of entry iIndex; the caller holds the
- * entry's mutex. */
-void QX_SDK_CopySession(int iIndex, QxSession *pstSession);
-/* Copies what a device call needs of the session; false when there is none. */
-bool QX_SDK_GetSession(const char *pcUserID, QxSession *pstSession);
-/* The same for an exported call: 0, or 459 logged as "User not exist:pcUserID[%s] ". */
-ULONG QX_SDK_LookupSession(const char *pcUserID, QxSession *pstSession);
 QX_SDK_USER_INFO_S *QX_SDK_GetUserByIPAddr(ULONG ulAddr, const char *pcTrapMsg);
-/* Copies the session one of whose subscriptions in use has exactly that address (the
- * whole text, not a prefix); false when there is none. */
-bool QX_SDK_GetSessionBySubscribeUri(const char *pcSubscribeUri, QxSession *pstSession);
-
-/* The endpoint "http://<address>:<port>" of a login record. */
-void QX_SDK_MakeEndpoint(const QX_SDK_USER_LOGIN_INFO_S *pstLogin, char *pcBuf, size_t ulSize);
 
 /* ------------------------------------------------------------------------- */
 /* Fault mapping                                                             */
@@ -180,7 +194,10 @@ void QX_SDK_MakeEndpoint(const QX_SDK_USER_LOGIN_INFO_S *pstLogin, char *pcBuf, 
 
 /* Where a failed call's fault text stands: the first-level subcode of a SOAP 1.2 fault,
  * the fault string of a SOAP 1.1 fault. */
-const char **QX_SDK_FaultTextField(struct soap *soap);
+namespace qx
+{
+const char **fault_text_field(struct soap *soap);
+} // namespace qx
 ULONG QX_SDK_GetSoapErrCode(struct soap *soap);
 ULONG QX_SDK_GetLoginErrCode(struct soap *soap);
 
@@ -194,11 +211,16 @@ ULONG QX_SDK_DecryptPassword(const char *pcCoded, char *pcOut);
 ULONG QX_SDK_UserKeepAlive(const QX_SDK_USER_LOGIN_INFO_S *pstLogin);
 ULONG QX_SDK_ChangeKeepAliveCheck(ULONG bStopKeepAlive, QX_SDK_USER_INFO_S *pstUserInfo);
 ULONG QX_SDK_KeepAliveThreadProc(void *pArg);
-/* The wait between keep-alive sweeps (10 s; 0 restores it). Only tests shorten it. */
-void QX_SDK_SetKeepAliveInterval(ULONG ulMilliseconds);
 
 void QX_SDK_FreeStreamList();
-void QX_SDK_ClearStreamList();
+
+namespace qx
+{
+/* The wait between keep-alive sweeps (10 s; 0 restores it). Only tests shorten it. */
+void set_keepalive_interval(ULONG ulMilliseconds);
+
+void clear_stream_list();
+} // namespace qx
 
 /* ------------------------------------------------------------------------- */
 /* The layers above the core                                                 */

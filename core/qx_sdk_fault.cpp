@@ -9,7 +9,7 @@
 
 namespace
 {
-struct QX_SDK_FAULT_ROW_S
+struct FaultRow
 {
     ULONG ulCode;
     const char *pcFaultText;
@@ -18,7 +18,7 @@ struct QX_SDK_FAULT_ROW_S
 /* The device's failure texts as it sends them in its faults (misspellings and double
  * blanks are the device's). "SOAP-ENC:reserved code" stands for several codes on the
  * device; it always maps to ERR_SDK_RESERVED_CODE. */
-const QX_SDK_FAULT_ROW_S gastSdkFaultTable[] = {
+const FaultRow gastSdkFaultTable[] = {
     {ERR_SDK_INPUT_PARAM_INVALID, "SOAP-ENC:InputParamInvalid"},
     {ERR_SDK_COMMON_FAIL, "SOAP-ENC:CommonFail"},
     {ERR_SDK_SERVER_NOT_INIT, "SOAP-ENC:Server not init"},
@@ -109,7 +109,7 @@ ULONG map_fault(struct soap *soap, NoText enNoText)
 {
     if (soap->error == SOAP_OK)
         return ERR_SDK_SUCCEED;
-    const char **ppcText = QX_SDK_FaultTextField(soap);
+    const char **ppcText = qx::fault_text_field(soap);
     const char *pcText = ppcText ? *ppcText : nullptr;
     if (!pcText || !*pcText)
     {
@@ -124,7 +124,7 @@ ULONG map_fault(struct soap *soap, NoText enNoText)
         return ERR_SDK_NOT_PROCESSED;
     ULONG ulCode = ERR_SDK_COMMON_FAIL;
     bool bFound = false;
-    for (const QX_SDK_FAULT_ROW_S &stRow : gastSdkFaultTable)
+    for (const FaultRow &stRow : gastSdkFaultTable)
     {
         if (std::strcmp(pcText, stRow.pcFaultText) == 0)
         {
@@ -140,7 +140,7 @@ ULONG map_fault(struct soap *soap, NoText enNoText)
 }
 } // namespace
 
-const char **QX_SDK_FaultTextField(struct soap *soap)
+const char **qx::fault_text_field(struct soap *soap)
 {
     if (soap->version == 2)
         return soap_faultsubcode(soap);

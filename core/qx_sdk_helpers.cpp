@@ -63,8 +63,8 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_AddAuthToUri(const CHAR *pcUserID, CHAR *
                static_cast<const void *>(pcUri), static_cast<unsigned long>(ulUriLen));
         return ERR_SDK_INPUT_PARAM_INVALID;
     }
-    QxSession stSession;
-    if (!QX_SDK_GetSession(pcUserID, &stSession))
+    qx::Session stSession;
+    if (!qx::get_session(pcUserID, &stSession))
     {
         QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, "User not exist:pcUserID[%s]", pcUserID);
         return ERR_SDK_USER_NOT_EXIST;
@@ -108,7 +108,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_TransCoordinate(const CHAR *pcUserID,
                static_cast<const void *>(pstTargetPtzDomeCSYS));
         return ERR_SDK_INPUT_PARAM_INVALID;
     }
-    QxSessionCall call;
+    qx::SessionCall call;
     ULONG ulRet = call.open(pcUserID);
     if (ulRet == ERR_SDK_NO_MEMORY)
         QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_NO_MEMORY, "malloc failed");

@@ -18,7 +18,7 @@ constexpr int kKeepAliveTimeout = 5;
  * failure counter is changed only while the entry still holds that session. */
 void sweep()
 {
-    for (int i = 0; i < QX_SDK_MAX_USER_NUM; ++i)
+    for (int i = 0; i < qx::kMaxUsers; ++i)
     {
         if (QUVO_SDK_sem_timedwait(gpstReqKeepaliveTrdExit, 0, 0) == 0)
         {
@@ -28,11 +28,11 @@ void sweep()
         QX_SDK_USER_NODE_S &stNode = gastUserList[i];
         QX_SDK_USER_LOGIN_INFO_S stLogin;
         {
-            QxLock lock(&stNode.gpstUserMutex);
+            qx::Lock lock(&stNode.gpstUserMutex);
             if (stNode.bUsed.load() != 1)
                 continue;
             {
-                QxLock state(gpstUserStateMutex);
+                qx::Lock state(gpstUserStateMutex);
                 if (stNode.stUserInfo.bStopKeepAlive != 0)
                     continue;
             }
@@ -43,7 +43,7 @@ void sweep()
         ULONG ulRet = QX_SDK_UserKeepAlive(&stLogin);
         ULONG ulCount = 0;
         {
-            QxLock lock(&stNode.gpstUserMutex);
+            qx::Lock lock(&stNode.gpstUserMutex);
             if (stNode.bUsed.load() != 1 ||
                 std::strncmp(stNode.stUserInfo.stLoginInfo.szUserID, pcUserID, sizeof stLogin.szUserID) != 0)
                 continue; /* logged out or replaced meanwhile */
@@ -66,7 +66,7 @@ void sweep()
             QX_LOG(QX_SDK_LOG_INFO, 0, "for test: enter gpfReportCallBack, userID[%s], status type[%d]", pcUserID,
                    QX_SDK_REPORT_USER_OFFLINE);
             ULONG ulOffline = ERR_SDK_USER_OFFLINE;
-            QX_SDK_Report(pcUserID, QX_SDK_REPORT_USER_OFFLINE, &ulOffline);
+            qx::report(pcUserID, QX_SDK_REPORT_USER_OFFLINE, &ulOffline);
             QX_LOG(QX_SDK_LOG_INFO, 0, "for test: leave gpfReportCallBack");
         }
     }
@@ -92,7 +92,7 @@ ULONG QX_SDK_KeepAliveThreadProc(void *)
     }
 }
 
-void QX_SDK_SetKeepAliveInterval(ULONG ulMilliseconds)
+void qx::set_keepalive_interval(ULONG ulMilliseconds)
 {
     gulSweepIntervalMs = ulMilliseconds ? ulMilliseconds : kSweepIntervalMs;
 }
@@ -109,7 +109,7 @@ ULONG QX_SDK_UserKeepAlive(const QX_SDK_USER_LOGIN_INFO_S *pstLogin)
     if (!ctx)
         return ERR_SDK_NO_MEMORY;
     char szEndpoint[128];
-    QX_SDK_MakeEndpoint(pstLogin, szEndpoint, sizeof szEndpoint);
+    qx::make_endpoint(pstLogin, szEndpoint, sizeof szEndpoint);
     char szUserID[sizeof pstLogin->szUserID + 1];
     std::memcpy(szUserID, pstLogin->szUserID, sizeof pstLogin->szUserID);
     szUserID[sizeof pstLogin->szUserID] = '\0';
@@ -136,7 +136,7 @@ ULONG QX_SDK_ChangeKeepAliveCheck(ULONG bStopKeepAlive, QX_SDK_USER_INFO_S *pstU
             return ERR_SDK_NO_MEMORY;
         QX_SDK_USER_LOGIN_INFO_S stLogin = pstUserInfo->stLoginInfo;
         char szEndpoint[128];
-        QX_SDK_MakeEndpoint(&stLogin, szEndpoint, sizeof szEndpoint);
+        qx::make_endpoint(&stLogin, szEndpoint, sizeof szEndpoint);
         char szUserID[sizeof stLogin.szUserID + 1];
         std::memcpy(szUserID, stLogin.szUserID, sizeof stLogin.szUserID);
         szUserID[sizeof stLogin.szUserID] = '\0';
@@ -151,12 +151,12 @@ ULONG QX_SDK_ChangeKeepAliveCheck(ULONG bStopKeepAlive, QX_SDK_USER_INFO_S *pstU
          * gone is still found and reported */
         if (bStopKeepAlive == 0)
         {
-            QxLock state(gpstUserStateMutex);
+            qx::Lock state(gpstUserStateMutex);
             pstUserInfo->bStopKeepAlive = 0;
         }
         return ulRet;
     }
-    QxLock state(gpstUserStateMutex);
+    qx::Lock state(gpstUserStateMutex);
     pstUserInfo->bStopKeepAlive = bStopKeepAlive;
     return ERR_SDK_SUCCEED;
 }

@@ -29,6 +29,9 @@ void *QX_SDK_ONVIF_Malloc(struct soap *soap, size_t ulSize);
 
 /* A copy of at most ulSize - 1 characters of a text (or of a CHAR field of ulSize - 1
  * bytes) in ulSize zero bytes of the context's memory, or NULL. */
-char *QX_SDK_ONVIF_CopyText(struct soap *soap, const char *pcText, size_t ulSize);
+namespace qx
+{
+char *onvif_copy_text(struct soap *soap, const char *pcText, size_t ulSize);
+} // namespace qx
 
 #endif

@@ -22,14 +22,14 @@ constexpr size_t kSha1Bytes = 20;
 
 /* One ONVIF fault: its error number, its first-level subcode and, where the fault has
  * one, its second-level subcode. */
-struct QX_SDK_ONVIF_FAULT_ROW_S
+struct OnvifFaultRow
 {
     ULONG ulErrNum;
     const char *pcSubcode;
     const char *pcSubcode2;
 };
 
-const QX_SDK_ONVIF_FAULT_ROW_S gastOnvifFaultTable[] = {
+const OnvifFaultRow gastOnvifFaultTable[] = {
     {351, "ter:ActionNotSupported", nullptr},
     {359, "ter:InvalidArgVal", "ter:ServiceNotSupported"},
     {320, "ter:WellFormed", nullptr},
@@ -147,16 +147,16 @@ bool same(const char *a, const char *b)
 
 /* The row of a fault: the row naming both subcodes, else the row with the first-level
  * subcode alone, else the first row with that first-level subcode. */
-const QX_SDK_ONVIF_FAULT_ROW_S *find_fault_row(const char *pcSubcode, const char *pcSubcode2)
+const OnvifFaultRow *find_fault_row(const char *pcSubcode, const char *pcSubcode2)
 {
     if (pcSubcode2)
-        for (const QX_SDK_ONVIF_FAULT_ROW_S &stRow : gastOnvifFaultTable)
+        for (const OnvifFaultRow &stRow : gastOnvifFaultTable)
             if (stRow.pcSubcode2 && same(stRow.pcSubcode, pcSubcode) && same(stRow.pcSubcode2, pcSubcode2))
                 return &stRow;
-    for (const QX_SDK_ONVIF_FAULT_ROW_S &stRow : gastOnvifFaultTable)
+    for (const OnvifFaultRow &stRow : gastOnvifFaultTable)
         if (!stRow.pcSubcode2 && same(stRow.pcSubcode, pcSubcode))
             return &stRow;
-    for (const QX_SDK_ONVIF_FAULT_ROW_S &stRow : gastOnvifFaultTable)
+    for (const OnvifFaultRow &stRow : gastOnvifFaultTable)
         if (same(stRow.pcSubcode, pcSubcode))
             return &stRow;
     return nullptr;
@@ -230,8 +230,8 @@ bool build_user_token(const QX_SDK_USER_LOGIN_INFO_S *pstLogin, struct soap *soa
     wsse__EncodedString *pstNonce = soap_new_wsse__EncodedString(soap);
     if (!pcDigest || !pstHeader || !pstSecurity || !pstToken || !pstPassword || !pstNonce)
         return false;
-    pstToken->wsse__Username = QX_SDK_ONVIF_CopyText(soap, pstLogin->szUserName, sizeof pstLogin->szUserName + 1);
-    pstToken->wsu__Id = QX_SDK_ONVIF_CopyText(soap, pstLogin->szUserID, sizeof pstLogin->szUserID + 1);
+    pstToken->wsse__Username = qx::onvif_copy_text(soap, pstLogin->szUserName, sizeof pstLogin->szUserName + 1);
+    pstToken->wsu__Id = qx::onvif_copy_text(soap, pstLogin->szUserID, sizeof pstLogin->szUserID + 1);
     pstToken->wsu__Created = soap_strdup(soap, szCreated);
     pstNonce->__item = soap_s2base64(soap, aucNonce, nullptr, static_cast<int>(sizeof aucNonce));
     pstNonce->EncodingType = const_cast<char *>(kBase64EncodingType);
@@ -280,7 +280,7 @@ ULONG QX_SDK_ONVIF_GetErrorNum(struct soap *soap)
 {
     if (!soap || soap->error == SOAP_OK)
         return ERR_SDK_SUCCEED;
-    const char **ppcText = QX_SDK_FaultTextField(soap);
+    const char **ppcText = qx::fault_text_field(soap);
     const char *pcText = ppcText ? *ppcText : nullptr;
     ULONG ulCode = ERR_SDK_COMMON_FAIL;
     if (!pcText || !*pcText)
@@ -289,7 +289,7 @@ ULONG QX_SDK_ONVIF_GetErrorNum(struct soap *soap)
         if (ppcText)
             *ppcText = pcText;
     }
-    else if (const QX_SDK_ONVIF_FAULT_ROW_S *pstRow = find_fault_row(pcText, second_subcode(soap)))
+    else if (const OnvifFaultRow *pstRow = find_fault_row(pcText, second_subcode(soap)))
     {
         ulCode = code_of_errnum(pstRow->ulErrNum);
     }
@@ -311,7 +311,7 @@ void *QX_SDK_ONVIF_Malloc(struct soap *soap, size_t ulSize)
     return p;
 }
 
-char *QX_SDK_ONVIF_CopyText(struct soap *soap, const char *pcText, size_t ulSize)
+char *qx::onvif_copy_text(struct soap *soap, const char *pcText, size_t ulSize)
 {
     char *p = ulSize ? static_cast<char *>(QX_SDK_ONVIF_Malloc(soap, ulSize)) : nullptr;
     if (p && pcText)

@@ -65,7 +65,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_OpenSocketServer(ULONG ulSockType, ULONG 
     bool bBound = false;
     USHORT usPort = 0;
     {
-        QxLock lock(gpstPortMutex);
+        qx::Lock lock(gpstPortMutex);
         const ULONG ulCursor = pstScope->usNextPort - ulStartPort;
         for (ULONG i = 0; i < n; i += 2)
         {

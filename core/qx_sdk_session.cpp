@@ -34,7 +34,7 @@ ULONG device_logout(const QX_SDK_USER_LOGIN_INFO_S &stLogin, const char *pcUserI
         return ERR_SDK_NO_MEMORY;
     ctx.set_connect_timeout(kLogoutConnectTimeout);
     char szEndpoint[128];
-    QX_SDK_MakeEndpoint(&stLogin, szEndpoint, sizeof szEndpoint);
+    qx::make_endpoint(&stLogin, szEndpoint, sizeof szEndpoint);
     int lResult = 0;
     (void)soap_call_SDK_Logout(ctx.get(), szEndpoint, nullptr, pcUserID, &lResult);
     return QX_SDK_GetSoapErrCode(ctx.get());
@@ -107,8 +107,8 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_Login(QX_SDK_USER_LOGIN_INFO_S *pstLoginI
     }
     char szServerIP[sizeof pstLoginInfo->szServerIP];
     char szUserName[sizeof pstLoginInfo->szUserName];
-    QX_SDK_CopyField(szServerIP, pstLoginInfo->szServerIP);
-    QX_SDK_CopyField(szUserName, pstLoginInfo->szUserName);
+    qx::copy_field(szServerIP, pstLoginInfo->szServerIP);
+    qx::copy_field(szUserName, pstLoginInfo->szUserName);
 
     uint32_t ulAddr = 0;
     if (!qxp::ipv4_parse(szServerIP, &ulAddr) || ulAddr == 0 || ulAddr == 0xFFFFFFFFu)
@@ -135,7 +135,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_Login(QX_SDK_USER_LOGIN_INFO_S *pstLoginI
     stRequest.usServerPort = pstLoginInfo->usServerPort;
 
     char szEndpoint[128];
-    QX_SDK_MakeEndpoint(&stRequest, szEndpoint, sizeof szEndpoint);
+    qx::make_endpoint(&stRequest, szEndpoint, sizeof szEndpoint);
     QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "szServerAddr[%s] ", szEndpoint);
 
     QX_SDK_USER_LOGIN_INFO_S stAnswer;
@@ -156,7 +156,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_Login(QX_SDK_USER_LOGIN_INFO_S *pstLoginI
     std::memset(&stRequest, 0, sizeof stRequest); /* drop the coded password */
 
     char szUserID[sizeof pstLoginInfo->szUserID];
-    QX_SDK_CopyField(szUserID, stAnswer.szUserID, QX_SDK_USER_ID_MAX_LEN);
+    qx::copy_field(szUserID, stAnswer.szUserID, qx::kUserIdMaxLen);
     if (!szUserID[0])
     {
         QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "Login answer holds no user ID: szUserName[%s], szServerIP[%s].",
@@ -169,9 +169,9 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_Login(QX_SDK_USER_LOGIN_INFO_S *pstLoginI
     QX_SDK_USER_INFO_S stUser;
     std::memset(&stUser, 0, sizeof stUser);
     stUser.stLoginInfo = *pstLoginInfo;
-    QX_SDK_CopyField(stUser.szClientIP, stAnswer.szServerIP);
+    qx::copy_field(stUser.szClientIP, stAnswer.szServerIP);
     for (QX_SDK_SUBSCRIBE_SLOT_S &stSlot : stUser.astSubscribe)
-        stSlot.ulInstance = QX_SDK_SUBSCRIBE_FREE;
+        stSlot.ulInstance = qx::kSubscribeFree;
 
     ULONG ulRet = QX_SDK_AddUser2List(&stUser);
     std::memset(&stUser, 0, sizeof stUser);
@@ -192,8 +192,8 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_Login(QX_SDK_USER_LOGIN_INFO_S *pstLoginI
 
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_Logout(const CHAR *pcUserID)
 {
-    QxSession stSession;
-    if (QX_SDK_LookupSession(pcUserID, &stSession) != ERR_SDK_SUCCEED)
+    qx::Session stSession;
+    if (qx::lookup_session(pcUserID, &stSession) != ERR_SDK_SUCCEED)
         return ERR_SDK_USER_NOT_EXIST;
     qx::layers_on_logout(pcUserID);
     ULONG ulRet = device_logout(stSession.stLoginInfo, pcUserID);
@@ -213,7 +213,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_DDNSLogout(const CHAR *pcUserID)
                static_cast<const void *>(pcUserID));
         return ERR_SDK_INPUT_PARAM_INVALID;
     }
-    QxSessionCall call;
+    qx::SessionCall call;
     ULONG ulRet = call.open(pcUserID);
     if (ulRet != ERR_SDK_SUCCEED)
         return ulRet;
@@ -234,7 +234,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetCapability(const CHAR *pcUserID, ULONG
                static_cast<const void *>(pcUserID), static_cast<void *>(pulLen));
         return ERR_SDK_INPUT_PARAM_INVALID;
     }
-    QxSessionCall call;
+    qx::SessionCall call;
     ULONG ulRet = call.open(pcUserID);
     if (ulRet != ERR_SDK_SUCCEED)
         return ulRet;

@@ -110,12 +110,12 @@ ULONG start_locked()
 {
     ULONG ulRet;
 
-    QX_SDK_ClearStreamList();
+    qx::clear_stream_list();
     if ((ulRet = create_mutex(&gpstStreamInfoMutex)) != ERR_SDK_SUCCEED)
         return ulRet;
     if ((ulRet = create_mutex(&gpstPortMutex)) != ERR_SDK_SUCCEED)
         return ulRet;
-    if ((ulRet = QX_SDK_InitUserList()) != ERR_SDK_SUCCEED)
+    if ((ulRet = qx::init_user_list()) != ERR_SDK_SUCCEED)
         return ulRet;
 
     for (QUVO_SDK_SEM_S **pp : gapstSems)
@@ -200,7 +200,7 @@ void qx::layers_on_logout(const char *pcUserID)
             gapstLayers[i]->pfOnLogout(pcUserID);
 }
 
-void QX_SDK_Report(const char *pcUserID, ULONG ulReportType, void *pParam)
+void qx::report(const char *pcUserID, ULONG ulReportType, void *pParam)
 {
     QX_SDK_REPORT_PF pfReport = gpfReportCallBack.load();
     if (pfReport)

@@ -21,7 +21,7 @@ QX_SDK_STREAM_NODE_S gpstStreamListHead = {nullptr, nullptr};
 
 bool same_user(const QX_SDK_STREAM_RECORD_S &stRecord, const char *pcUserID)
 {
-    return QX_SDK_FieldEquals(stRecord.szUserID, pcUserID);
+    return qx::field_equals(stRecord.szUserID, pcUserID);
 }
 
 void free_node(QX_SDK_STREAM_NODE_S *pstNode)
@@ -62,14 +62,14 @@ template <class Match> const QX_SDK_STREAM_RECORD_S *find_first(Match match)
 }
 } // namespace
 
-void QX_SDK_ClearStreamList()
+void qx::clear_stream_list()
 {
     gpstStreamListHead.pstNext = nullptr;
 }
 
 void QX_SDK_FreeStreamList()
 {
-    QxLock lock(gpstStreamInfoMutex);
+    qx::Lock lock(gpstStreamInfoMutex);
     (void)remove_nodes([](const QX_SDK_STREAM_RECORD_S &) { return true; }, false);
 }
 
@@ -83,7 +83,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_AddStream2List(const QX_SDK_STREAM_RECORD
                static_cast<const void *>(pstStream));
         return ERR_SDK_INPUT_PARAM_INVALID;
     }
-    QxLock lock(gpstStreamInfoMutex);
+    qx::Lock lock(gpstStreamInfoMutex);
     QX_SDK_STREAM_NODE_S *pstLast = &gpstStreamListHead;
     while (pstLast->pstNext)
         pstLast = pstLast->pstNext;
@@ -109,7 +109,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_AddStream2List(const QX_SDK_STREAM_RECORD
 
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_DelStreamNodeFromList(ULONG ulStreamHandle)
 {
-    QxLock lock(gpstStreamInfoMutex);
+    qx::Lock lock(gpstStreamInfoMutex);
     bool bRemoved = remove_nodes(
         [ulStreamHandle](const QX_SDK_STREAM_RECORD_S &stRec) { return stRec.ulStreamHandle == ulStreamHandle; },
         true);
@@ -120,7 +120,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_DelStreamInfoByUserID(const CHAR *pcUserI
 {
     if (!pcUserID)
         return ERR_SDK_INPUT_PARAM_INVALID;
-    QxLock lock(gpstStreamInfoMutex);
+    qx::Lock lock(gpstStreamInfoMutex);
     (void)remove_nodes([pcUserID](const QX_SDK_STREAM_RECORD_S &stRec) { return same_user(stRec, pcUserID); },
                        false);
     return ERR_SDK_SUCCEED;
@@ -130,7 +130,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetDevStreamByHandle(ULONG ulStreamHandle
 {
     if (!szDevStream)
         return ERR_SDK_INPUT_PARAM_INVALID;
-    QxLock lock(gpstStreamInfoMutex);
+    qx::Lock lock(gpstStreamInfoMutex);
     const QX_SDK_STREAM_RECORD_S *pstRec = find_first(
         [ulStreamHandle](const QX_SDK_STREAM_RECORD_S &stRec) { return stRec.ulStreamHandle == ulStreamHandle; });
     if (!pstRec)
@@ -150,9 +150,9 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetHandleByDevStreamID(const CHAR *pcUser
                static_cast<void *>(pulStreamHandle));
         return ERR_SDK_INPUT_PARAM_INVALID;
     }
-    QxLock lock(gpstStreamInfoMutex);
+    qx::Lock lock(gpstStreamInfoMutex);
     const QX_SDK_STREAM_RECORD_S *pstRec = find_first([&](const QX_SDK_STREAM_RECORD_S &stRec) {
-        return same_user(stRec, pcUserID) && QX_SDK_FieldEquals(stRec.szDevStream, pcDevStream);
+        return same_user(stRec, pcUserID) && qx::field_equals(stRec.szDevStream, pcDevStream);
     });
     if (!pstRec)
         return ERR_SDK_COMMON_FAIL;

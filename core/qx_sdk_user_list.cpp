@@ -11,7 +11,7 @@
 #include "qx_sdk_core.h"
 #include "qx_sdk_text.h"
 
-QX_SDK_USER_NODE_S gastUserList[QX_SDK_MAX_USER_NUM];
+QX_SDK_USER_NODE_S gastUserList[qx::kMaxUsers];
 
 namespace
 {
@@ -19,7 +19,7 @@ namespace
  * the login copies at most 47 characters into the 48-byte field). */
 bool same_user(const QX_SDK_USER_INFO_S &stInfo, const char *pcUserID)
 {
-    return QX_SDK_FieldEquals(stInfo.stLoginInfo.szUserID, pcUserID);
+    return qx::field_equals(stInfo.stLoginInfo.szUserID, pcUserID);
 }
 
 /* Compares under the entry's mutex: a record may be cleared or refilled at any time. */
@@ -27,13 +27,13 @@ bool entry_holds(QX_SDK_USER_NODE_S &stNode, const char *pcUserID)
 {
     if (stNode.bUsed.load() != 1)
         return false;
-    QxLock lock(&stNode.gpstUserMutex);
+    qx::Lock lock(&stNode.gpstUserMutex);
     return stNode.bUsed.load() == 1 && same_user(stNode.stUserInfo, pcUserID);
 }
 
 int find_user_index(const char *pcUserID)
 {
-    for (int i = 0; i < QX_SDK_MAX_USER_NUM; ++i)
+    for (int i = 0; i < qx::kMaxUsers; ++i)
         if (entry_holds(gastUserList[i], pcUserID))
             return i;
     return -1;
@@ -47,7 +47,7 @@ void close_handle(LONG *plHandle)
 }
 } // namespace
 
-ULONG QX_SDK_InitUserList()
+ULONG qx::init_user_list()
 {
     for (QX_SDK_USER_NODE_S &stNode : gastUserList)
     {
@@ -145,35 +145,35 @@ QX_SDK_USER_INFO_S *QX_SDK_GetUserByUserID(const char *pcUserID)
     return i < 0 ? nullptr : &gastUserList[i].stUserInfo;
 }
 
-void QX_SDK_CopySession(int iIndex, QxSession *pstSession)
+void qx::copy_session(int iIndex, qx::Session *pstSession)
 {
     const QX_SDK_USER_INFO_S &stInfo = gastUserList[iIndex].stUserInfo;
     pstSession->iIndex = iIndex;
     pstSession->stLoginInfo = stInfo.stLoginInfo;
-    QX_SDK_CopyField(pstSession->szClientIP, stInfo.szClientIP);
+    qx::copy_field(pstSession->szClientIP, stInfo.szClientIP);
 }
 
-bool QX_SDK_GetSession(const char *pcUserID, QxSession *pstSession)
+bool qx::get_session(const char *pcUserID, qx::Session *pstSession)
 {
     if (!pcUserID || !pstSession)
         return false;
-    for (int i = 0; i < QX_SDK_MAX_USER_NUM; ++i)
+    for (int i = 0; i < qx::kMaxUsers; ++i)
     {
         QX_SDK_USER_NODE_S &stNode = gastUserList[i];
         if (stNode.bUsed.load() != 1)
             continue;
-        QxLock lock(&stNode.gpstUserMutex);
+        qx::Lock lock(&stNode.gpstUserMutex);
         if (stNode.bUsed.load() != 1 || !same_user(stNode.stUserInfo, pcUserID))
             continue;
-        QX_SDK_CopySession(i, pstSession);
+        qx::copy_session(i, pstSession);
         return true;
     }
     return false;
 }
 
-ULONG QX_SDK_LookupSession(const char *pcUserID, QxSession *pstSession)
+ULONG qx::lookup_session(const char *pcUserID, qx::Session *pstSession)
 {
-    if (QX_SDK_GetSession(pcUserID, pstSession))
+    if (qx::get_session(pcUserID, pstSession))
         return ERR_SDK_SUCCEED;
     QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, "User not exist:pcUserID[%s] ", pcUserID ? pcUserID : "");
     return ERR_SDK_USER_NOT_EXIST;
@@ -193,37 +193,37 @@ QX_SDK_USER_INFO_S *QX_SDK_GetUserByIPAddr(ULONG ulAddr, const char *pcTrapMsg)
         if (stNode.bUsed.load() != 1 || !qxp::ipv4_parse(stNode.stUserInfo.stLoginInfo.szServerIP, &ulDevAddr) ||
             ulDevAddr != ulAddr || stNode.stUserInfo.stUpdateInfo.bUpdating != 1)
             continue;
-        QX_SDK_CopyString(stNode.stUserInfo.stUpdateInfo.szTrapMsg, pcTrapMsg);
+        qx::copy_string(stNode.stUserInfo.stUpdateInfo.szTrapMsg, pcTrapMsg);
         return &stNode.stUserInfo;
     }
     return nullptr;
 }
 
-bool QX_SDK_GetSessionBySubscribeUri(const char *pcSubscribeUri, QxSession *pstSession)
+bool qx::get_session_by_subscribe_uri(const char *pcSubscribeUri, qx::Session *pstSession)
 {
     if (!pcSubscribeUri || !*pcSubscribeUri || !pstSession)
         return false;
-    for (int i = 0; i < QX_SDK_MAX_USER_NUM; ++i)
+    for (int i = 0; i < qx::kMaxUsers; ++i)
     {
         QX_SDK_USER_NODE_S &stNode = gastUserList[i];
         if (stNode.bUsed.load() != 1)
             continue;
-        QxLock entry(&stNode.gpstUserMutex);
+        qx::Lock entry(&stNode.gpstUserMutex);
         if (stNode.bUsed.load() != 1)
             continue;
-        QxLock state(gpstUserStateMutex); /* the slots are written under it */
+        qx::Lock state(gpstUserStateMutex); /* the slots are written under it */
         for (const QX_SDK_SUBSCRIBE_SLOT_S &stSlot : stNode.stUserInfo.astSubscribe)
         {
-            if (stSlot.ulInstance == QX_SDK_SUBSCRIBE_FREE || !QX_SDK_FieldEquals(stSlot.szAddress, pcSubscribeUri))
+            if (stSlot.ulInstance == qx::kSubscribeFree || !qx::field_equals(stSlot.szAddress, pcSubscribeUri))
                 continue;
-            QX_SDK_CopySession(i, pstSession);
+            qx::copy_session(i, pstSession);
             return true;
         }
     }
     return false;
 }
 
-void QX_SDK_MakeEndpoint(const QX_SDK_USER_LOGIN_INFO_S *pstLogin, char *pcBuf, size_t ulSize)
+void qx::make_endpoint(const QX_SDK_USER_LOGIN_INFO_S *pstLogin, char *pcBuf, size_t ulSize)
 {
     char szIP[sizeof pstLogin->szServerIP + 1];
     std::memcpy(szIP, pstLogin->szServerIP, sizeof pstLogin->szServerIP);

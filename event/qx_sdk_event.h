@@ -21,33 +21,37 @@ struct wsnt__NotificationMessageHolderType;
  * thread has then ended). The thread answers the stop request of the library. */
 ULONG QX_SDK_EVENT_StartServer();
 
-/* Right after a login: subscribes the new session to the device's status topics; a
- * failure is only logged. */
-void QX_SDK_EVENT_OnLogin(const char *pcUserID);
-
-/* Before a logout: cancels the session's subscriptions on the device, best effort and
- * with short time-outs. */
-void QX_SDK_EVENT_OnLogout(const char *pcUserID);
-
-/* The initial termination time of a subscription made in ulYear: "P<n>Y", the years
- * left until 2037 and at least one. */
-void QX_SDK_EVENT_TerminationTime(ULONG ulYear, char *pcBuf, size_t ulSize);
-
 /* The port the event server listens on; 0 while it does not listen. */
 extern std::atomic<USHORT> gusEventServerPort;
 extern std::atomic<QX_SDK_ALARM_TRAP_PF> gpfAlarmTrapCallBack;
 
+namespace qx
+{
+/* Right after a login: subscribes the new session to the device's status topics; a
+ * failure is only logged. */
+void event_on_login(const char *pcUserID);
+
+/* Before a logout: cancels the session's subscriptions on the device, best effort and
+ * with short time-outs. */
+void event_on_logout(const char *pcUserID);
+
+/* The initial termination time of a subscription made in ulYear: "P<n>Y", the years
+ * left until 2037 and at least one. */
+void event_termination_time(ULONG ulYear, char *pcBuf, size_t ulSize);
+
 /* The topic dialects of the two topic sets. */
-extern const char kQxAlarmDialect[];
-extern const char kQxStatusDialect[];
+extern const char kAlarmDialect[];
+extern const char kStatusDialect[];
 
 /* Sets a context up for reading requests as the server does: at most 1 MB, stated or sent. */
-void QX_SDK_EVENT_PrepareRequestContext(struct soap *soap);
+void event_prepare_request_context(struct soap *soap);
 
 /* Reads one request from the context's connection (or input stream), hands a Notify to
  * QX_SDK_EVENT_ProcNotify with the connection's peer and answers: nothing for a handled
  * Notify, a SOAP fault otherwise. Returns the toolkit status. */
-int QX_SDK_EVENT_ServeRequest(struct soap *soap);
+int event_serve_request(struct soap *soap);
+
+} // namespace qx
 
 /* Handles every message of a Notify that came from pcPeer (dotted IPv4 text); 1 when
  * all were handled, 0 otherwise. */

@@ -15,8 +15,8 @@
 
 std::atomic<QX_SDK_ALARM_TRAP_PF> gpfAlarmTrapCallBack{nullptr};
 
-const char kQxAlarmDialect[] = "http://www.onvif.org/ver10/tev/topicExpression/ConcreteSet";
-const char kQxStatusDialect[] = "http://www.onvif.org/ver10/tev/topicExpression/ConcreteSet/Status";
+const char qx::kAlarmDialect[] = "http://www.onvif.org/ver10/tev/topicExpression/ConcreteSet";
+const char qx::kStatusDialect[] = "http://www.onvif.org/ver10/tev/topicExpression/ConcreteSet/Status";
 
 namespace
 {
@@ -73,35 +73,35 @@ const qx::OpSpec kUnsubscribe = {"wsnt:Unsubscribe", write_unsubscribe, preset_u
 
 bool slot_in_use(const QX_SDK_SUBSCRIBE_SLOT_S &stSlot)
 {
-    return stSlot.ulInstance != QX_SDK_SUBSCRIBE_FREE;
+    return stSlot.ulInstance != qx::kSubscribeFree;
 }
 
 /* Runs fn on the slots of the session while its entry still holds it, under the entry's
  * mutex (a logout clears the record under it) and the state lock (every slot write
  * holds it). False when the session is gone. */
-template <class F> bool with_slots(const QxSession &stSession, F fn)
+template <class F> bool with_slots(const qx::Session &stSession, F fn)
 {
     QX_SDK_USER_NODE_S &stNode = gastUserList[stSession.iIndex];
-    QxLock entry(&stNode.gpstUserMutex);
+    qx::Lock entry(&stNode.gpstUserMutex);
     if (stNode.bUsed.load() != 1 ||
-        !QX_SDK_FieldEquals(stNode.stUserInfo.stLoginInfo.szUserID, stSession.stLoginInfo.szUserID))
+        !qx::field_equals(stNode.stUserInfo.stLoginInfo.szUserID, stSession.stLoginInfo.szUserID))
         return false;
-    QxLock state(gpstUserStateMutex);
+    qx::Lock state(gpstUserStateMutex);
     fn(stNode.stUserInfo.astSubscribe);
     return true;
 }
 
-bool has_free_slot(const QxSession &stSession)
+bool has_free_slot(const qx::Session &stSession)
 {
     bool bFree = false;
-    (void)with_slots(stSession, [&](QX_SDK_SUBSCRIBE_SLOT_S(&astSlots)[QX_SDK_MAX_SUBSCRIBE_NUM]) {
+    (void)with_slots(stSession, [&](QX_SDK_SUBSCRIBE_SLOT_S(&astSlots)[qx::kMaxSubscriptions]) {
         for (const QX_SDK_SUBSCRIBE_SLOT_S &stSlot : astSlots)
             bFree = bFree || !slot_in_use(stSlot);
     });
     return bFree;
 }
 
-bool instance_taken(const QX_SDK_SUBSCRIBE_SLOT_S (&astSlots)[QX_SDK_MAX_SUBSCRIBE_NUM], ULONG ulInstance)
+bool instance_taken(const QX_SDK_SUBSCRIBE_SLOT_S (&astSlots)[qx::kMaxSubscriptions], ULONG ulInstance)
 {
     for (const QX_SDK_SUBSCRIBE_SLOT_S &stSlot : astSlots)
         if (slot_in_use(stSlot) && stSlot.ulInstance == ulInstance)
@@ -121,7 +121,7 @@ bool parse_instance(const char *pcAddress, ULONG *pulInstance)
     for (const char *p = pcEq + 1; *p >= '0' && *p <= '9'; ++p)
     {
         ullValue = ullValue * 10 + static_cast<unsigned>(*p - '0');
-        if (ullValue >= QX_SDK_SUBSCRIBE_FREE)
+        if (ullValue >= qx::kSubscribeFree)
             return false;
     }
     *pulInstance = static_cast<ULONG>(ullValue);
@@ -131,12 +131,12 @@ bool parse_instance(const char *pcAddress, ULONG *pulInstance)
 /* Instances given by the library to subscriptions whose address carries none. */
 std::atomic<ULONG> gulNextOwnInstance{1};
 
-ULONG unique_instance(const QX_SDK_SUBSCRIBE_SLOT_S (&astSlots)[QX_SDK_MAX_SUBSCRIBE_NUM])
+ULONG unique_instance(const QX_SDK_SUBSCRIBE_SLOT_S (&astSlots)[qx::kMaxSubscriptions])
 {
     for (;;)
     {
         ULONG ulInstance = gulNextOwnInstance++;
-        if (ulInstance != QX_SDK_SUBSCRIBE_FREE && !instance_taken(astSlots, ulInstance))
+        if (ulInstance != qx::kSubscribeFree && !instance_taken(astSlots, ulInstance))
             return ulInstance;
     }
 }
@@ -144,10 +144,10 @@ ULONG unique_instance(const QX_SDK_SUBSCRIBE_SLOT_S (&astSlots)[QX_SDK_MAX_SUBSC
 /* Records a subscription in the first free slot; false when none is free (or the session
  * is gone). *pulInstance holds the caller's value on entry and the instance recorded on
  * return. */
-bool record_subscription(const QxSession &stSession, const char *pcAddress, ULONG ulType, ULONG *pulInstance)
+bool record_subscription(const qx::Session &stSession, const char *pcAddress, ULONG ulType, ULONG *pulInstance)
 {
     bool bRecorded = false;
-    (void)with_slots(stSession, [&](QX_SDK_SUBSCRIBE_SLOT_S(&astSlots)[QX_SDK_MAX_SUBSCRIBE_NUM]) {
+    (void)with_slots(stSession, [&](QX_SDK_SUBSCRIBE_SLOT_S(&astSlots)[qx::kMaxSubscriptions]) {
         for (QX_SDK_SUBSCRIBE_SLOT_S &stSlot : astSlots)
         {
             if (slot_in_use(stSlot))
@@ -157,10 +157,10 @@ bool record_subscription(const QxSession &stSession, const char *pcAddress, ULON
             {
                 /* the device gave none: the caller's value where it is one, else our own */
                 ulInstance = *pulInstance;
-                if (ulInstance == QX_SDK_SUBSCRIBE_FREE || instance_taken(astSlots, ulInstance))
+                if (ulInstance == qx::kSubscribeFree || instance_taken(astSlots, ulInstance))
                     ulInstance = unique_instance(astSlots);
             }
-            QX_SDK_CopyString(stSlot.szAddress, pcAddress);
+            qx::copy_string(stSlot.szAddress, pcAddress);
             stSlot.ulInstance = ulInstance;
             stSlot.ulSubscribeType = ulType;
             *pulInstance = ulInstance;
@@ -172,10 +172,10 @@ bool record_subscription(const QxSession &stSession, const char *pcAddress, ULON
 }
 
 /* The address of the session's subscription with that instance, or false. */
-bool find_subscription(const QxSession &stSession, ULONG ulInstance, char (&szAddress)[kAddressSize])
+bool find_subscription(const qx::Session &stSession, ULONG ulInstance, char (&szAddress)[kAddressSize])
 {
     bool bFound = false;
-    (void)with_slots(stSession, [&](QX_SDK_SUBSCRIBE_SLOT_S(&astSlots)[QX_SDK_MAX_SUBSCRIBE_NUM]) {
+    (void)with_slots(stSession, [&](QX_SDK_SUBSCRIBE_SLOT_S(&astSlots)[qx::kMaxSubscriptions]) {
         for (const QX_SDK_SUBSCRIBE_SLOT_S &stSlot : astSlots)
         {
             if (!slot_in_use(stSlot) || stSlot.ulInstance != ulInstance)
@@ -189,15 +189,15 @@ bool find_subscription(const QxSession &stSession, ULONG ulInstance, char (&szAd
     return bFound;
 }
 
-void release_subscription(const QxSession &stSession, ULONG ulInstance)
+void release_subscription(const qx::Session &stSession, ULONG ulInstance)
 {
-    (void)with_slots(stSession, [&](QX_SDK_SUBSCRIBE_SLOT_S(&astSlots)[QX_SDK_MAX_SUBSCRIBE_NUM]) {
+    (void)with_slots(stSession, [&](QX_SDK_SUBSCRIBE_SLOT_S(&astSlots)[qx::kMaxSubscriptions]) {
         for (QX_SDK_SUBSCRIBE_SLOT_S &stSlot : astSlots)
         {
             if (!slot_in_use(stSlot) || stSlot.ulInstance != ulInstance)
                 continue;
             std::memset(stSlot.szAddress, 0, sizeof stSlot.szAddress);
-            stSlot.ulInstance = QX_SDK_SUBSCRIBE_FREE;
+            stSlot.ulInstance = qx::kSubscribeFree;
             stSlot.ulSubscribeType = QX_SDK_SUBSCRIBE_DELETED;
             return;
         }
@@ -210,7 +210,7 @@ void release_subscription(const QxSession &stSession, ULONG ulInstance)
 
 /* The host of an "http://host[:port][/path]" address equals the session's device
  * address: the UsernameToken goes to the device and nowhere else. */
-bool address_on_device(const char *pcAddress, const QxSession &stSession)
+bool address_on_device(const char *pcAddress, const qx::Session &stSession)
 {
     static const char kScheme[] = "http://";
     if (std::strncmp(pcAddress, kScheme, sizeof kScheme - 1) != 0)
@@ -237,7 +237,7 @@ enum class Outcome
 
 /* Sends the Unsubscribe of one subscription and frees its slot once the device accepted
  * it. iTimeout 0: the library's time-outs. */
-ULONG unsubscribe(const QxSession &stSession, ULONG ulInstance, const char *pcAddress, int iTimeout,
+ULONG unsubscribe(const qx::Session &stSession, ULONG ulInstance, const char *pcAddress, int iTimeout,
                   Outcome *penOutcome)
 {
     *penOutcome = Outcome::NotSent;
@@ -275,32 +275,32 @@ ULONG unsubscribe(const QxSession &stSession, ULONG ulInstance, const char *pcAd
 
 } // namespace
 
-void QX_SDK_EVENT_TerminationTime(ULONG ulYear, char *pcBuf, size_t ulSize)
+void qx::event_termination_time(ULONG ulYear, char *pcBuf, size_t ulSize)
 {
     long lYears = kTerminationYear - static_cast<long>(ulYear);
     (void)QUVO_SDK_snprintf(pcBuf, ulSize, "P%ldY", lYears < 1 ? 1L : lYears);
 }
 
-void QX_SDK_EVENT_OnLogin(const char *pcUserID)
+void qx::event_on_login(const char *pcUserID)
 {
-    ULONG ulInstance = QX_SDK_SUBSCRIBE_FREE; /* the library chooses one if the device gives none */
+    ULONG ulInstance = qx::kSubscribeFree; /* the library chooses one if the device gives none */
     ULONG ulRet = QX_SDK_EVENT_Subscribe(pcUserID, QX_SDK_SUBSCRIBE_STATUS, nullptr, &ulInstance);
     if (ulRet != ERR_SDK_SUCCEED)
         QX_LOG(QX_SDK_LOG_ERROR, ulRet, "Subscribe event fail, type:%d ", QX_SDK_SUBSCRIBE_STATUS);
 }
 
-void QX_SDK_EVENT_OnLogout(const char *pcUserID)
+void qx::event_on_logout(const char *pcUserID)
 {
-    QxSession stSession;
-    if (!QX_SDK_GetSession(pcUserID, &stSession))
+    qx::Session stSession;
+    if (!qx::get_session(pcUserID, &stSession))
         return;
     struct
     {
         ULONG ulInstance;
         char szAddress[kAddressSize];
-    } astSubs[QX_SDK_MAX_SUBSCRIBE_NUM];
+    } astSubs[qx::kMaxSubscriptions];
     size_t ulCount = 0;
-    (void)with_slots(stSession, [&](QX_SDK_SUBSCRIBE_SLOT_S(&astSlots)[QX_SDK_MAX_SUBSCRIBE_NUM]) {
+    (void)with_slots(stSession, [&](QX_SDK_SUBSCRIBE_SLOT_S(&astSlots)[qx::kMaxSubscriptions]) {
         for (const QX_SDK_SUBSCRIBE_SLOT_S &stSlot : astSlots)
         {
             if (!slot_in_use(stSlot))
@@ -350,8 +350,8 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_EVENT_Subscribe(const CHAR *pcUserID, QX_
                static_cast<const void *>(pcUserID), static_cast<void *>(pulInstance));
         return ERR_SDK_INPUT_PARAM_INVALID;
     }
-    QxSession stSession;
-    if (QX_SDK_LookupSession(pcUserID, &stSession) != ERR_SDK_SUCCEED)
+    qx::Session stSession;
+    if (qx::lookup_session(pcUserID, &stSession) != ERR_SDK_SUCCEED)
         return ERR_SDK_USER_NOT_EXIST;
     if (!has_free_slot(stSession))
     {
@@ -395,10 +395,10 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_EVENT_Subscribe(const CHAR *pcUserID, QX_
                    pSubscribeParam);
             return ERR_SDK_INPUT_PARAM_INVALID;
         }
-        std::memcpy(pcDialect, kQxAlarmDialect, strnlen(kQxAlarmDialect, kDialectSize - 1));
+        std::memcpy(pcDialect, qx::kAlarmDialect, strnlen(qx::kAlarmDialect, kDialectSize - 1));
         break;
     case QX_SDK_SUBSCRIBE_STATUS:
-        std::memcpy(pcDialect, kQxStatusDialect, strnlen(kQxStatusDialect, kDialectSize - 1));
+        std::memcpy(pcDialect, qx::kStatusDialect, strnlen(qx::kStatusDialect, kDialectSize - 1));
         break;
     default:
         QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "Subscribe type invalid, enSubscribeType[%d]",
@@ -408,12 +408,12 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_EVENT_Subscribe(const CHAR *pcUserID, QX_
 
     char szText[kAddressSize];
     (void)QUVO_SDK_snprintf(szText, sizeof szText, "http://%s:%d", stSession.szClientIP, usServerPort);
-    char *pcConsumer = QX_SDK_ONVIF_CopyText(soap, szText, kAddressSize);
+    char *pcConsumer = qx::onvif_copy_text(soap, szText, kAddressSize);
 
     ULONG aulTime[QUVO_SDK_TM_COUNT] = {0};
     (void)QUVO_SDK_localtime(aulTime);
-    QX_SDK_EVENT_TerminationTime(aulTime[QUVO_SDK_TM_YEAR], szText, kTerminationSize);
-    char *pcTermination = QX_SDK_ONVIF_CopyText(soap, szText, kTerminationSize);
+    qx::event_termination_time(aulTime[QUVO_SDK_TM_YEAR], szText, kTerminationSize);
+    char *pcTermination = qx::onvif_copy_text(soap, szText, kTerminationSize);
     if (!pcConsumer || !pcTermination)
     {
         QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_ONVIF_NO_MEMORY, "malloc memory failed");
@@ -443,7 +443,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_EVENT_Subscribe(const CHAR *pcUserID, QX_
     if (stAnswer.wsnt__SubscriptionReference && stAnswer.wsnt__SubscriptionReference->wsa5__Address)
     {
         const char *pcAnswer = stAnswer.wsnt__SubscriptionReference->wsa5__Address;
-        QX_SDK_CopyString(szAddress, pcAnswer);
+        qx::copy_string(szAddress, pcAnswer);
     }
     if (!szAddress[0])
     {
@@ -471,8 +471,8 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_EVENT_Unsubsribe(const CHAR *pcUserID, UL
                static_cast<const void *>(pcUserID));
         return ERR_SDK_INPUT_PARAM_INVALID;
     }
-    QxSession stSession;
-    if (QX_SDK_LookupSession(pcUserID, &stSession) != ERR_SDK_SUCCEED)
+    qx::Session stSession;
+    if (qx::lookup_session(pcUserID, &stSession) != ERR_SDK_SUCCEED)
         return ERR_SDK_USER_NOT_EXIST;
     char szAddress[kAddressSize];
     if (!find_subscription(stSession, ulInstance, szAddress))

@@ -18,7 +18,7 @@ void wait_stopped()
     (void)QUVO_SDK_sem_timedwait(gpstEventServerTrdExitRsp, 0, 1);
 }
 
-const qx::LayerHooks kEventHooks = {QX_SDK_EVENT_StartServer, request_stop, wait_stopped, QX_SDK_EVENT_OnLogin,
-                                    QX_SDK_EVENT_OnLogout};
+const qx::LayerHooks kEventHooks = {QX_SDK_EVENT_StartServer, request_stop, wait_stopped, qx::event_on_login,
+                                    qx::event_on_logout};
 [[maybe_unused]] const bool gbRegistered = (qx::register_layer(&kEventHooks), true);
 } // namespace

@@ -291,7 +291,7 @@ const char *item_value(const tt__ItemList *pstList, int i)
 /* What the handlers need of a message that passed the shared checks. */
 struct Message
 {
-    QxSession stSession;
+    qx::Session stSession;
     const char *pcTopic;
     const _tt__Message *pstMessage;
     const tt__ItemList *pstSource;
@@ -322,7 +322,7 @@ ULONG check_message(const wsnt__NotificationMessageHolderType *pstMsg, const cha
                static_cast<const void *>(pstMessage->tt__Source));
         return ERR_SDK_INPUT_PARAM_INVALID;
     }
-    if (!QX_SDK_GetSessionBySubscribeUri(pcAddress, &pstOut->stSession))
+    if (!qx::get_session_by_subscribe_uri(pcAddress, &pstOut->stSession))
     {
         QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, "User not exist: szUri[%.*s] ", kLogTextMax, pcAddress);
         return ERR_SDK_USER_NOT_EXIST;
@@ -655,7 +655,7 @@ ULONG QX_SDK_EVENT_ProcStatusReport(struct soap *, const wsnt__NotificationMessa
     const char *pcUserID = stMsg.stSession.stLoginInfo.szUserID;
     QX_LOG(QX_SDK_LOG_INFO, 0, "user[%s] report Status, status type[%lu]", pcUserID,
            static_cast<unsigned long>(pstRow->ulType));
-    QX_SDK_Report(pcUserID, pstRow->ulType, &unData);
+    qx::report(pcUserID, pstRow->ulType, &unData);
     QX_LOG(QX_SDK_LOG_INFO, 0, "report ok");
     return ERR_SDK_SUCCEED;
 }
@@ -747,7 +747,7 @@ BOOL_T QX_SDK_EVENT_ProcNotify(struct soap *soap, const _wsnt__Notify *pstNotify
             continue;
         }
         ULONG ulRet;
-        if (std::strcmp(pcDialect, kQxStatusDialect) == 0)
+        if (std::strcmp(pcDialect, qx::kStatusDialect) == 0)
         {
             if ((ulRet = QX_SDK_EVENT_ProcStatusReport(soap, &stMsg, pcPeer)) != ERR_SDK_SUCCEED)
             {
@@ -755,7 +755,7 @@ BOOL_T QX_SDK_EVENT_ProcNotify(struct soap *soap, const _wsnt__Notify *pstNotify
                 bResult = 0;
             }
         }
-        else if (std::strcmp(pcDialect, kQxAlarmDialect) == 0)
+        else if (std::strcmp(pcDialect, qx::kAlarmDialect) == 0)
         {
             if ((ulRet = QX_SDK_EVENT_ProcAlarmReport(soap, &stMsg, pcPeer)) != ERR_SDK_SUCCEED)
             {

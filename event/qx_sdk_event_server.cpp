@@ -112,7 +112,7 @@ std::atomic<QxParseHeaderPf> gpfParseHeader{nullptr};
  * states: a stated length beyond what the server reads at all is refused with the header. */
 int bounded_parse_header(struct soap *soap, const char *pcKey, const char *pcValue)
 {
-    if (pcKey && pcValue && QX_SDK_SameWord(pcKey, "Content-Length"))
+    if (pcKey && pcValue && qx::same_word(pcKey, "Content-Length"))
     {
         unsigned long long ullLength = 0;
         for (const char *p = pcValue; *p >= '0' && *p <= '9'; ++p)
@@ -124,7 +124,7 @@ int bounded_parse_header(struct soap *soap, const char *pcKey, const char *pcVal
 
 void setup_server_context(struct soap *soap, QxRequestBudget *pstBudget)
 {
-    QX_SDK_EVENT_PrepareRequestContext(soap);
+    qx::event_prepare_request_context(soap);
     soap->accept_timeout = kAcceptTimeoutSeconds;
     soap->bind_flags = SO_REUSEADDR;
     pstBudget->pfRecv = soap->frecv;
@@ -180,7 +180,7 @@ void serve(struct soap *soap)
         QxRequestBudget *pstBudget = static_cast<QxRequestBudget *>(soap->user);
         pstBudget->tDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(kMaxRequestSeconds);
         pstBudget->bDone = false;
-        (void)QX_SDK_EVENT_ServeRequest(soap);
+        (void)qx::event_serve_request(soap);
         soap_destroy(soap);
         soap_end(soap);
     }
@@ -224,7 +224,7 @@ ULONG QX_SDK_EVENT_Server(void *)
 }
 } // namespace
 
-void QX_SDK_EVENT_PrepareRequestContext(struct soap *soap)
+void qx::event_prepare_request_context(struct soap *soap)
 {
     static const QxParseHeaderPf s_pfDefault = soap->fparsehdr; /* taken before any context is changed */
     gpfParseHeader = s_pfDefault;
@@ -232,7 +232,7 @@ void QX_SDK_EVENT_PrepareRequestContext(struct soap *soap)
     soap->fparsehdr = bounded_parse_header;
 }
 
-int QX_SDK_EVENT_ServeRequest(struct soap *soap)
+int qx::event_serve_request(struct soap *soap)
 {
     soap_begin(soap);
     if (soap_begin_recv(soap) || soap_envelope_begin_in(soap) || soap_recv_header(soap) ||

@@ -9,8 +9,10 @@
 #include <cstddef>
 #include <cstring>
 
+namespace qx
+{
 /* ASCII words equal without regard to letter case ("Content-Length", "INF"). */
-inline bool QX_SDK_SameWord(const char *a, const char *b)
+inline bool same_word(const char *a, const char *b)
 {
     for (; *a && *b; ++a, ++b)
     {
@@ -22,20 +24,20 @@ inline bool QX_SDK_SameWord(const char *a, const char *b)
 }
 
 /* The field holds exactly the text (the field may lack its terminator). */
-inline bool QX_SDK_FieldEquals(const char *pcField, size_t ulSize, const char *pcText)
+inline bool field_equals(const char *pcField, size_t ulSize, const char *pcText)
 {
     size_t n = strnlen(pcField, ulSize);
     return std::strlen(pcText) == n && std::memcmp(pcField, pcText, n) == 0;
 }
 
-template <size_t N> bool QX_SDK_FieldEquals(const char (&acField)[N], const char *pcText)
+template <size_t N> bool field_equals(const char (&acField)[N], const char *pcText)
 {
-    return QX_SDK_FieldEquals(acField, N, pcText);
+    return field_equals(acField, N, pcText);
 }
 
 /* Copies at most ulMax characters of a text (or of a field of ulSrcSize bytes) into a
  * zero-filled destination of ulDstSize bytes, always leaving a terminator. */
-inline void QX_SDK_CopyText(char *pcDst, size_t ulDstSize, const char *pcSrc, size_t ulSrcSize, size_t ulMax)
+inline void copy_text(char *pcDst, size_t ulDstSize, const char *pcSrc, size_t ulSrcSize, size_t ulMax)
 {
     if (ulDstSize == 0)
         return;
@@ -50,15 +52,16 @@ inline void QX_SDK_CopyText(char *pcDst, size_t ulDstSize, const char *pcSrc, si
 
 /* A field into a terminated array: at most ulMax characters, never more than fit. */
 template <size_t M, size_t N>
-void QX_SDK_CopyField(char (&acDst)[M], const char (&acSrc)[N], size_t ulMax = M - 1)
+void copy_field(char (&acDst)[M], const char (&acSrc)[N], size_t ulMax = M - 1)
 {
-    QX_SDK_CopyText(acDst, M, acSrc, N, ulMax);
+    copy_text(acDst, M, acSrc, N, ulMax);
 }
 
 /* A C text into a terminated array. */
-template <size_t M> void QX_SDK_CopyString(char (&acDst)[M], const char *pcSrc)
+template <size_t M> void copy_string(char (&acDst)[M], const char *pcSrc)
 {
-    QX_SDK_CopyText(acDst, M, pcSrc, M, M - 1);
+    copy_text(acDst, M, pcSrc, M, M - 1);
 }
+} // namespace qx
 
 #endif

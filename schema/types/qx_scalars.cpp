@@ -156,17 +156,17 @@ bool parse_float(const char *s, float *p)
 {
     if (!*s)
         return false;
-    if (QX_SDK_SameWord(s, "INF") || QX_SDK_SameWord(s, "+INF"))
+    if (qx::same_word(s, "INF") || qx::same_word(s, "+INF"))
     {
         *p = FLT_MAX;
         return true;
     }
-    if (QX_SDK_SameWord(s, "-INF"))
+    if (qx::same_word(s, "-INF"))
     {
         *p = -FLT_MAX;
         return true;
     }
-    if (QX_SDK_SameWord(s, "NaN"))
+    if (qx::same_word(s, "NaN"))
     {
         *p = NAN;
         return true;

@@ -104,7 +104,7 @@ protected:
     void TearDown() override
     {
         QX_SDK_Cleanup();
-        QX_SDK_SetKeepAliveInterval(0);
+        qx::set_keepalive_interval(0);
         QX_SDK_RegWriteLogCallBack(nullptr);
         QX_SDK_RegReportCallBack(nullptr);
     }

@@ -21,7 +21,7 @@ class KeepAliveTest : public CoreTest
 protected:
     void SetUp() override
     {
-        QX_SDK_SetKeepAliveInterval(100);
+        qx::set_keepalive_interval(100);
         CoreTest::SetUp();
     }
 };

@@ -47,7 +47,7 @@ TEST_F(SessionTest, LoginSendsTheCodedPasswordAndTheCallerKeepsThePlainOne)
     EXPECT_STREQ(user->stLoginInfo.szPassword, "admin");
     EXPECT_STREQ(user->szClientIP, "127.0.0.1");
     for (const QX_SDK_SUBSCRIBE_SLOT_S &slot : user->astSubscribe)
-        EXPECT_EQ(slot.ulInstance, QX_SDK_SUBSCRIBE_FREE);
+        EXPECT_EQ(slot.ulInstance, qx::kSubscribeFree);
 }
 
 TEST_F(SessionTest, PasswordLengthsAtTheLimits)
@@ -165,7 +165,7 @@ TEST_F(SessionTest, AFullTableEndsTheNewSessionOnTheDevice)
     dev.on("SDK-Logout", [](const fakedev::Request &) {
         return fakedev::Reply::soap("<SDK-LogoutResponse><plResult>0</plResult></SDK-LogoutResponse>");
     });
-    for (int i = 0; i < QX_SDK_MAX_USER_NUM; ++i)
+    for (int i = 0; i < qx::kMaxUsers; ++i)
     {
         QX_SDK_USER_LOGIN_INFO_S st = login_record();
         ASSERT_EQ(QX_SDK_Login(&st), ERR_SDK_SUCCEED) << i;

@@ -145,7 +145,7 @@ protected:
         std::memset(&s, 0, sizeof s);
         if (u)
         {
-            QxLock state(gpstUserStateMutex);
+            qx::Lock state(gpstUserStateMutex);
             s = u->astSubscribe[i];
         }
         return s;

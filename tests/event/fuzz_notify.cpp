@@ -32,7 +32,7 @@ bool set_up()
     std::strcpy(stUser.stLoginInfo.szUserID, "1001");
     std::strcpy(stUser.stLoginInfo.szServerIP, "127.0.0.1");
     for (QX_SDK_SUBSCRIBE_SLOT_S &stSlot : stUser.astSubscribe)
-        stSlot.ulInstance = QX_SDK_SUBSCRIBE_FREE;
+        stSlot.ulInstance = qx::kSubscribeFree;
     stUser.astSubscribe[0].ulInstance = 1;
     std::strcpy(stUser.astSubscribe[0].szAddress, "http://127.0.0.1/sub?Idx=1");
     return QX_SDK_AddUser2List(&stUser) == ERR_SDK_SUCCEED;
@@ -46,13 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     qx::SoapContext ctx;
     struct soap *soap = ctx.get();
-    QX_SDK_EVENT_PrepareRequestContext(soap);
+    qx::event_prepare_request_context(soap);
     std::istringstream in(std::string(reinterpret_cast<const char *>(data), size));
     std::ostringstream out;
     soap->is = &in;
     soap->os = &out;
     std::strcpy(soap->host, "127.0.0.1");
-    (void)QX_SDK_EVENT_ServeRequest(soap);
+    (void)qx::event_serve_request(soap);
     soap->is = nullptr;
     soap->os = nullptr;
     return 0;

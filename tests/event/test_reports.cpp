@@ -429,10 +429,10 @@ TEST_F(ReportTest, ANotifyIsAcceptedOnlyFromTheSessionsDevice)
 {
     /* the session's device stands at another address than the sender of the Notify */
     {
-        QxSession session;
-        ASSERT_TRUE(QX_SDK_GetSession(user_id.c_str(), &session));
+        qx::Session session;
+        ASSERT_TRUE(qx::get_session(user_id.c_str(), &session));
         QX_SDK_USER_NODE_S &node = gastUserList[session.iIndex];
-        QxLock entry(&node.gpstUserMutex);
+        qx::Lock entry(&node.gpstUserMutex);
         std::snprintf(node.stUserInfo.stLoginInfo.szServerIP, sizeof node.stUserInfo.stLoginInfo.szServerIP, "%s",
                       "127.0.0.2");
     }

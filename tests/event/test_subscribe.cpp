@@ -53,8 +53,8 @@ TEST_F(SubscribeTest, LoginSubscribesToTheStatusTopicsWithAVerifiedDigest)
     EXPECT_EQ(s.ulInstance, 1u) << "the number after the first '=' of the address";
     EXPECT_EQ(s.ulSubscribeType, static_cast<ULONG>(QX_SDK_SUBSCRIBE_STATUS));
     EXPECT_EQ(std::string(s.szAddress), status_address);
-    for (int i = 1; i < QX_SDK_MAX_SUBSCRIBE_NUM; ++i)
-        EXPECT_EQ(slot(i).ulInstance, QX_SDK_SUBSCRIBE_FREE);
+    for (int i = 1; i < qx::kMaxSubscriptions; ++i)
+        EXPECT_EQ(slot(i).ulInstance, qx::kSubscribeFree);
 }
 
 TEST(SubscribeTerms, TheTerminationTimeIsNeverBelowOneYear)
@@ -67,7 +67,7 @@ TEST(SubscribeTerms, TheTerminationTimeIsNeverBelowOneYear)
     for (const auto &c : cases)
     {
         char text[32];
-        QX_SDK_EVENT_TerminationTime(c.year, text, sizeof text);
+        qx::event_termination_time(c.year, text, sizeof text);
         EXPECT_STREQ(text, c.text) << c.year;
     }
 }
@@ -104,7 +104,7 @@ TEST_F(SubscribeTest, RefusedRequestsSendNothing)
 
 TEST_F(SubscribeTest, ASixthSubscriptionIsRefusedBeforeAnythingIsSent)
 {
-    for (int i = 1; i < QX_SDK_MAX_SUBSCRIBE_NUM; ++i)
+    for (int i = 1; i < qx::kMaxSubscriptions; ++i)
         subscribe_alarms();
     dev.clear();
     ULONG instance = 0;
@@ -130,10 +130,10 @@ TEST_F(SubscribeTest, TheInstanceComesFromTheAddressOrIsTheLibrarysOwn)
         {"/sub?Idx=0", 5, 0},
         {"/sub/without/number", 77, 77},
         {"/sub?Idx=abc", 78, 78},
-        {"/sub/without/number", QX_SDK_SUBSCRIBE_FREE, kOwn},
+        {"/sub/without/number", qx::kSubscribeFree, kOwn},
         {"/sub/without/number", 1, kOwn}, /* the status subscription holds 1 */
-        {"/sub?Idx=4294967295", QX_SDK_SUBSCRIBE_FREE, kOwn},
-        {"/sub?Idx=99999999999999999999", QX_SDK_SUBSCRIBE_FREE, kOwn},
+        {"/sub?Idx=4294967295", qx::kSubscribeFree, kOwn},
+        {"/sub?Idx=99999999999999999999", qx::kSubscribeFree, kOwn},
     };
     for (const auto &c : cases)
     {
@@ -147,7 +147,7 @@ TEST_F(SubscribeTest, TheInstanceComesFromTheAddressOrIsTheLibrarysOwn)
             << c.suffix;
         if (c.instance == kOwn)
         {
-            EXPECT_NE(instance, QX_SDK_SUBSCRIBE_FREE) << c.suffix;
+            EXPECT_NE(instance, qx::kSubscribeFree) << c.suffix;
             EXPECT_NE(instance, 1u) << c.suffix;
         }
         else
@@ -155,7 +155,7 @@ TEST_F(SubscribeTest, TheInstanceComesFromTheAddressOrIsTheLibrarysOwn)
         EXPECT_EQ(slot(1).ulInstance, instance) << c.suffix;
         EXPECT_EQ(std::string(slot(1).szAddress), address);
         ASSERT_EQ(QX_SDK_EVENT_Unsubsribe(user_id.c_str(), instance), ERR_SDK_SUCCEED) << c.suffix;
-        EXPECT_EQ(slot(1).ulInstance, QX_SDK_SUBSCRIBE_FREE);
+        EXPECT_EQ(slot(1).ulInstance, qx::kSubscribeFree);
     }
 }
 
@@ -168,7 +168,7 @@ TEST_F(SubscribeTest, SubscriptionsWithoutANumberGetDistinctInstances)
     std::vector<ULONG> got;
     for (int i = 0; i < 3; ++i)
     {
-        ULONG instance = QX_SDK_SUBSCRIBE_FREE;
+        ULONG instance = qx::kSubscribeFree;
         int param = 0;
         ASSERT_EQ(QX_SDK_EVENT_Subscribe(user_id.c_str(), QX_SDK_SUBSCRIBE_ALARM, &param, &instance), ERR_SDK_SUCCEED);
         got.push_back(instance);
@@ -195,8 +195,8 @@ TEST_F(SubscribeTest, ADeviceFaultGives357AndAnAnswerWithoutAddressRecordsNothin
                                     "</wsnt:SubscribeResponse>");
     });
     EXPECT_EQ(QX_SDK_EVENT_Subscribe(user_id.c_str(), QX_SDK_SUBSCRIBE_ALARM, &param, &instance), ERR_SDK_COMMON_FAIL);
-    for (int i = 1; i < QX_SDK_MAX_SUBSCRIBE_NUM; ++i)
-        EXPECT_EQ(slot(i).ulInstance, QX_SDK_SUBSCRIBE_FREE);
+    for (int i = 1; i < qx::kMaxSubscriptions; ++i)
+        EXPECT_EQ(slot(i).ulInstance, qx::kSubscribeFree);
 }
 
 TEST_F(CoreTest, ALoginWhoseSubscriptionFailsStillSucceeds)
@@ -226,7 +226,7 @@ TEST_F(SubscribeTest, UnsubscribePostsToTheSubscriptionAndFreesTheSlot)
     EXPECT_TRUE(op.children.empty());
     EXPECT_EQ(op.text, "");
     QX_SDK_SUBSCRIBE_SLOT_S s = slot(0);
-    EXPECT_EQ(s.ulInstance, QX_SDK_SUBSCRIBE_FREE);
+    EXPECT_EQ(s.ulInstance, qx::kSubscribeFree);
     EXPECT_EQ(s.ulSubscribeType, static_cast<ULONG>(QX_SDK_SUBSCRIBE_DELETED));
     EXPECT_STREQ(s.szAddress, "");
 }
@@ -236,7 +236,7 @@ TEST_F(SubscribeTest, UnsubscribeOfNoSubscriptionSendsNothing)
     dev.clear();
     Sink::get().clear();
     EXPECT_EQ(QX_SDK_EVENT_Unsubsribe(user_id.c_str(), 42), ERR_SDK_SUCCEED);
-    EXPECT_EQ(QX_SDK_EVENT_Unsubsribe(user_id.c_str(), QX_SDK_SUBSCRIBE_FREE), ERR_SDK_SUCCEED)
+    EXPECT_EQ(QX_SDK_EVENT_Unsubsribe(user_id.c_str(), qx::kSubscribeFree), ERR_SDK_SUCCEED)
         << "a free slot never matches";
     EXPECT_TRUE(Sink::get().logged("no need to unsubscribe, ulInstance[42] "));
     EXPECT_EQ(dev.count("Unsubscribe"), 0u);
@@ -275,8 +275,8 @@ TEST_F(SubscribeTest, TheTokenIsPostedOnlyToTheDevice)
         EXPECT_TRUE(Sink::get().logged("is not on the device[127.0.0.1], not unsubscribed")) << address;
         EXPECT_EQ(slot(1).ulInstance, instance) << "the slot stays";
         QX_SDK_USER_INFO_S *u = QX_SDK_GetUserByUserID(user_id.c_str());
-        QxLock state(gpstUserStateMutex);
-        u->astSubscribe[1].ulInstance = QX_SDK_SUBSCRIBE_FREE;
+        qx::Lock state(gpstUserStateMutex);
+        u->astSubscribe[1].ulInstance = qx::kSubscribeFree;
     }
 }
 
@@ -312,7 +312,7 @@ class KeepAliveDropTest : public EventTest
 protected:
     void SetUp() override
     {
-        QX_SDK_SetKeepAliveInterval(100);
+        qx::set_keepalive_interval(100);
         EventTest::SetUp();
     }
 };

@@ -140,7 +140,7 @@ uint32_t RecordWriter::QX_SDK_WriteDownloadPacket(const uint8_t* pucPkt, size_t 
     ++m_stStats.ullRefused;
     return 0;
   }
-  const QX_SDK_REC_PKT_HEAD_S head = QX_SDK_TS_ParseHead(pucPkt);
+  const QX_SDK_REC_PKT_HEAD_S head = parse_head(pucPkt);
   // The payload length must account for exactly the bytes between header and end marker.
   if (head.usPayloadLen != ulLen - kRecHeadSize) {
     ++m_stStats.ullRefused;

@@ -321,7 +321,7 @@ void QX_SDK_TS_PackAudioFrame(QX_SDK_TS_CONTEXT_S& ctx, const QX_SDK_REC_PKT_HEA
 
 } // namespace
 
-QX_SDK_REC_PKT_HEAD_S QX_SDK_TS_ParseHead(const uint8_t* p) noexcept {
+QX_SDK_REC_PKT_HEAD_S parse_head(const uint8_t* p) noexcept {
   QX_SDK_REC_PKT_HEAD_S head;
   head.ulDts = QX_SDK_TS_GetUlong(p);
   head.ulPts = QX_SDK_TS_GetUlong(p + 4);
@@ -377,7 +377,7 @@ uint32_t QX_SDK_TS_PutPacket(QX_SDK_TS_CONTEXT_S* pstCtx, const uint8_t* pucPkt,
     return kTsBadArgument;
   }
   QX_SDK_TS_CONTEXT_S& ctx = *pstCtx;
-  const QX_SDK_REC_PKT_HEAD_S head = QX_SDK_TS_ParseHead(pucPkt);
+  const QX_SDK_REC_PKT_HEAD_S head = parse_head(pucPkt);
   if (head.usPayloadLen > ulPktLen - kRecHeadSize) {
     return kTsBadArgument;
   }

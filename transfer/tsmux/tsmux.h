@@ -47,7 +47,7 @@ struct QX_SDK_REC_PKT_HEAD_S {
 };
 
 // Decodes the header at the front of a record packet of at least kRecHeadSize bytes.
-QX_SDK_REC_PKT_HEAD_S QX_SDK_TS_ParseHead(const uint8_t* pucPkt) noexcept;
+QX_SDK_REC_PKT_HEAD_S parse_head(const uint8_t* pucPkt) noexcept;
 
 // Wall clock for the frames whose media type carries no time stamps of their own: seconds and
 // milliseconds since the epoch. The caller supplies it, so that the muxer's output is a function

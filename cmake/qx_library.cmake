@@ -19,7 +19,7 @@ add_custom_target(qx_sdk_exports DEPENDS ${QX_EXPORT_MAP})
 add_library(qx_sdk_ipc SHARED)
 target_link_libraries(qx_sdk_ipc PRIVATE ${QX_LAYERS})
 add_dependencies(qx_sdk_ipc qx_sdk_exports)
-target_include_directories(qx_sdk_ipc PUBLIC ${PROJECT_SOURCE_DIR}/include)
+target_include_directories(qx_sdk_ipc PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>)
 target_link_options(qx_sdk_ipc PRIVATE -Wl,--version-script=${QX_EXPORT_MAP} -Wl,--exclude-libs,ALL -Wl,--no-undefined)
 set_target_properties(qx_sdk_ipc PROPERTIES LINK_DEPENDS ${QX_EXPORT_MAP} VERSION ${PROJECT_VERSION} SOVERSION 1)
 

@@ -218,6 +218,9 @@ namespace qx
 {
 /* The wait between keep-alive sweeps (10 s; 0 restores it). Only tests shorten it. */
 void set_keepalive_interval(ULONG ulMilliseconds);
+/* The number of keep-alive sweeps finished since the library was loaded: tests wait for a
+ * sweep boundary instead of sleeping. */
+unsigned long keepalive_sweep_count();
 
 void clear_stream_list();
 } // namespace qx

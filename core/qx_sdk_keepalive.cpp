@@ -13,6 +13,7 @@ constexpr ULONG kSweepIntervalMs = 10000;
 std::atomic<ULONG> gulSweepIntervalMs{kSweepIntervalMs};
 constexpr ULONG kMaxFailures = 3;
 constexpr int kKeepAliveTimeout = 5;
+std::atomic<unsigned long> gulSweepCount{0};
 
 /* One pass over the table. Each session is visited from a copy of its login record; the
  * failure counter is changed only while the entry still holds that session. */
@@ -89,7 +90,13 @@ ULONG QX_SDK_KeepAliveThreadProc(void *)
             return ERR_SDK_SUCCEED;
         }
         sweep();
+        ++gulSweepCount;
     }
+}
+
+unsigned long qx::keepalive_sweep_count()
+{
+    return gulSweepCount.load();
 }
 
 void qx::set_keepalive_interval(ULONG ulMilliseconds)

@@ -1,5 +1,8 @@
-/* The public headers compile as strict C99. */
+/* The public headers compile as strict C99 with every warning an error: the structure
+ * types, the callbacks and the exports are usable from C. Nothing is run. */
 #include "qx_sdk_ipc.h"
+
+int qx_headers_compile_as_c(void);
 
 int qx_headers_compile_as_c(void)
 {

@@ -2,6 +2,10 @@
  * 100 ms; everything else (three failures in a row, the report) is as in production. */
 #include "core_fixture.h"
 
+#include <atomic>
+#include <memory>
+#include <thread>
+
 namespace
 {
 constexpr auto kWait = std::chrono::seconds(10);
@@ -23,6 +27,20 @@ protected:
     {
         qx::set_keepalive_interval(100);
         CoreTest::SetUp();
+    }
+
+    /* Waits until the keep-alive thread has finished n more sweeps. */
+    static bool wait_for_sweeps(unsigned long n, std::chrono::milliseconds timeout)
+    {
+        const unsigned long target = qx::keepalive_sweep_count() + n;
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        while (qx::keepalive_sweep_count() < target)
+        {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
     }
 };
 
@@ -48,10 +66,11 @@ TEST_F(KeepAliveTest, ASessionWhoseDeviceStopsAnsweringIsDroppedAfterThreeFailur
 TEST_F(KeepAliveTest, ASuccessResetsTheCount)
 {
     std::string id = login();
-    /* fail, fail, succeed, fail, fail, succeed ...: never three in a row */
-    std::atomic<int> n{0};
-    dev.on("SDK-UserKeepAlive", [&n](const fakedev::Request &r) {
-        return (n++ % 3 == 2) ? keepalive_ok(r) : keepalive_fail(r);
+    /* fail, fail, succeed, fail, fail, succeed ...: never three in a row (the counter is
+     * shared with the handler, which may still run after the test's body) */
+    auto n = std::make_shared<std::atomic<int>>(0);
+    dev.on("SDK-UserKeepAlive", [n](const fakedev::Request &r) {
+        return ((*n)++ % 3 == 2) ? keepalive_ok(r) : keepalive_fail(r);
     });
     ASSERT_TRUE(dev.wait_for("SDK-UserKeepAlive", 9, kWait));
     EXPECT_NE(QX_SDK_GetUserByUserID(id.c_str()), nullptr);
@@ -82,7 +101,8 @@ TEST_F(KeepAliveTest, TheSwitchSkipsTheSessionUntilItIsSwitchedOnAgain)
 
     dev.on("SDK-UserKeepAlive", keepalive_fail);
     dev.clear();
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    /* two sweep boundaries: at least one whole sweep ran after the switch */
+    ASSERT_TRUE(wait_for_sweeps(2, kWait));
     EXPECT_EQ(dev.count("SDK-UserKeepAlive"), 0u);
     EXPECT_NE(QX_SDK_GetUserByUserID(id.c_str()), nullptr);
 

@@ -1,9 +1,8 @@
 /* Layouts that the configuration functions rely on: the element sizes of the callers'
  * list blocks, the status items copied out by size, the fixed answer blocks. Sizes are
  * those of the 32-bit target; only structures without pointers are checked, whose layout
- * is the same on every target (the scalar typedefs have fixed sizes). */
-#include <gtest/gtest.h>
-
+ * is the same on every target (the scalar typedefs have fixed sizes). The checks are
+ * compile-time: a wrong layout fails the build of the suite. */
 #include <cstddef>
 
 #include "qx_sdk_ipc_types.h"
@@ -55,8 +54,3 @@ QX_SIZE(QUVO_QX_VEHICLE_QUEUE_LEN_S, 44);
 QX_SIZE(QUVO_QX_FTP_PHOTOPATH_PICNAME_S, 40);
 QX_SIZE(QUVO_QX_FTP_PIC_NAME_S, 804);
 QX_SIZE(QUVO_QX_FTP_BASE_CFG_S, 480);
-
-TEST(SysLayouts, AreCheckedAtCompileTime)
-{
-    SUCCEED();
-}

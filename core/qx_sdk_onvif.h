@@ -32,6 +32,15 @@ void *QX_SDK_ONVIF_Malloc(struct soap *soap, size_t ulSize);
 namespace qx
 {
 char *onvif_copy_text(struct soap *soap, const char *pcText, size_t ulSize);
+
+/* The ONVIF error number of the fault row that a fault's subcodes name (the second-level
+ * one may be NULL), or 0 when no row has that first-level subcode. */
+ULONG onvif_fault_errnum(const char *pcSubcode, const char *pcSubcode2);
+
+/* The UsernameToken PasswordDigest, Base64(SHA-1(nonce + created + password)), in the
+ * context's memory; NULL on failure. */
+char *onvif_password_digest(struct soap *soap, const unsigned char *pucNonce, size_t ulNonceLen,
+                            const char *pcCreated, const char *pcPassword);
 } // namespace qx
 
 #endif

@@ -191,24 +191,6 @@ void utc_created(char (&szCreated)[32])
                             iMin, iSec);
 }
 
-/* Base64(SHA-1(nonce + created + password)) into the context; NULL on failure. */
-char *password_digest(struct soap *soap, const unsigned char *pucNonce, size_t ulNonceLen, const char *pcCreated,
-                      const char *pcPassword)
-{
-    EVP_MD_CTX *pstMd = EVP_MD_CTX_new();
-    if (!pstMd)
-        return nullptr;
-    unsigned char aucDigest[EVP_MAX_MD_SIZE];
-    unsigned int uiLen = 0;
-    bool bOk = EVP_DigestInit_ex(pstMd, EVP_sha1(), nullptr) == 1 &&
-               EVP_DigestUpdate(pstMd, pucNonce, ulNonceLen) == 1 &&
-               EVP_DigestUpdate(pstMd, pcCreated, std::strlen(pcCreated)) == 1 &&
-               EVP_DigestUpdate(pstMd, pcPassword, std::strlen(pcPassword)) == 1 &&
-               EVP_DigestFinal_ex(pstMd, aucDigest, &uiLen) == 1 && uiLen == kSha1Bytes;
-    EVP_MD_CTX_free(pstMd);
-    return bOk ? soap_s2base64(soap, aucDigest, nullptr, static_cast<int>(uiLen)) : nullptr;
-}
-
 bool build_user_token(const QX_SDK_USER_LOGIN_INFO_S *pstLogin, struct soap *soap)
 {
     unsigned char aucNonce[kNonceBytes];
@@ -220,7 +202,7 @@ bool build_user_token(const QX_SDK_USER_LOGIN_INFO_S *pstLogin, struct soap *soa
     char szPassword[sizeof pstLogin->szPassword + 1];
     std::memcpy(szPassword, pstLogin->szPassword, sizeof pstLogin->szPassword);
     szPassword[sizeof pstLogin->szPassword] = '\0';
-    char *pcDigest = password_digest(soap, aucNonce, sizeof aucNonce, szCreated, szPassword);
+    char *pcDigest = qx::onvif_password_digest(soap, aucNonce, sizeof aucNonce, szCreated, szPassword);
     std::memset(szPassword, 0, sizeof szPassword);
 
     SOAP_ENV__Header *pstHeader = soap->header ? soap->header : soap_new_SOAP_ENV__Header(soap);
@@ -247,6 +229,23 @@ bool build_user_token(const QX_SDK_USER_LOGIN_INFO_S *pstLogin, struct soap *soa
     return true;
 }
 } // namespace
+
+char *qx::onvif_password_digest(struct soap *soap, const unsigned char *pucNonce, size_t ulNonceLen, const char *pcCreated,
+                      const char *pcPassword)
+{
+    EVP_MD_CTX *pstMd = EVP_MD_CTX_new();
+    if (!pstMd)
+        return nullptr;
+    unsigned char aucDigest[EVP_MAX_MD_SIZE];
+    unsigned int uiLen = 0;
+    bool bOk = EVP_DigestInit_ex(pstMd, EVP_sha1(), nullptr) == 1 &&
+               EVP_DigestUpdate(pstMd, pucNonce, ulNonceLen) == 1 &&
+               EVP_DigestUpdate(pstMd, pcCreated, std::strlen(pcCreated)) == 1 &&
+               EVP_DigestUpdate(pstMd, pcPassword, std::strlen(pcPassword)) == 1 &&
+               EVP_DigestFinal_ex(pstMd, aucDigest, &uiLen) == 1 && uiLen == kSha1Bytes;
+    EVP_MD_CTX_free(pstMd);
+    return bOk ? soap_s2base64(soap, aucDigest, nullptr, static_cast<int>(uiLen)) : nullptr;
+}
 
 ULONG QX_SDK_ONVIF_SetUserInfo(const QX_SDK_USER_LOGIN_INFO_S *pstLogin, struct soap *soap)
 {
@@ -276,6 +275,12 @@ const char *QX_SDK_ONVIF_GetSoapUserID(struct soap *soap)
     return pstToken->wsu__Id;
 }
 
+ULONG qx::onvif_fault_errnum(const char *pcSubcode, const char *pcSubcode2)
+{
+    const OnvifFaultRow *pstRow = find_fault_row(pcSubcode, pcSubcode2);
+    return pstRow ? pstRow->ulErrNum : 0;
+}
+
 ULONG QX_SDK_ONVIF_GetErrorNum(struct soap *soap)
 {
     if (!soap || soap->error == SOAP_OK)
@@ -289,9 +294,9 @@ ULONG QX_SDK_ONVIF_GetErrorNum(struct soap *soap)
         if (ppcText)
             *ppcText = pcText;
     }
-    else if (const OnvifFaultRow *pstRow = find_fault_row(pcText, second_subcode(soap)))
+    else if (ULONG ulErrNum = qx::onvif_fault_errnum(pcText, second_subcode(soap)))
     {
-        ulCode = code_of_errnum(pstRow->ulErrNum);
+        ulCode = code_of_errnum(ulErrNum);
     }
     else if (std::strcmp(pcText, "Timeout") == 0)
     {

@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "qx_data_file.h"
 #include "qx_ops.h"
 #include "qx_soap_context.h"
 #include "soapH.h"
@@ -154,6 +155,28 @@ TEST_F(FaultTest, DeviceAnswersMapToResultCodes)
         if (c.log_text)
         {
             EXPECT_EQ(o.logs[0].text, c.log_text) << c.name;
+        }
+    }
+}
+
+/* Every fault text of the device, as a SOAP 1.1 fault string and as a SOAP 1.2 first-level
+ * subcode, against the table written from the protocol's description. */
+TEST_F(FaultTest, EveryDeviceFaultTextGivesItsCode)
+{
+    const auto rows = qx_test::read_rows(QX_TEST_DATA_DIR "/device_faults.txt");
+    ASSERT_EQ(rows.size(), 78u) << "the device's fault texts";
+    for (const auto &row : rows)
+    {
+        ASSERT_EQ(row.size(), 3u);
+        const ULONG code = static_cast<ULONG>(std::stoul(row[0], nullptr, 0));
+        const std::string text = row[2];
+        for (bool soap12 : {false, true})
+        {
+            dev.on("SDK-UserKeepAlive", [&](const fakedev::Request &) { return soap12 ? f12(text.c_str()) : f11(text.c_str()); });
+            Outcome o = call_and_map(dev.port());
+            const char *how = soap12 ? "SOAP 1.2 subcode" : "SOAP 1.1 fault string";
+            EXPECT_EQ(o.soap_code, code) << row[1] << " \"" << text << "\" as " << how;
+            EXPECT_EQ(o.login_code, code) << row[1] << " \"" << text << "\" as " << how;
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "qx_data_file.h"
 #include "qx_sdk_onvif.h"
 #include "qx_soap_context.h"
 #include "soapH.h"
@@ -51,6 +52,60 @@ TEST_F(OnvifFaultTest, FaultsMapByBothSubcodesWhereTheTableHasTwo)
         dev.on("Unsubscribe", [](const fakedev::Request &) { return fakedev::Reply::soap(fakedev::unsubscribe_response()); });
         ASSERT_EQ(QX_SDK_EVENT_Unsubsribe(user_id.c_str(), instance), ERR_SDK_SUCCEED);
     }
+}
+
+/* Every row of the ONVIF fault vocabulary, against the table written from the protocol's
+ * description: as a SOAP 1.2 fault with both subcodes and as a SOAP 1.1 fault string of
+ * the first-level subcode, answering an Unsubscribe; and the row that the subcodes name. */
+TEST_F(OnvifFaultTest, EveryRowOfTheVocabularyGivesItsCode)
+{
+    const auto rows = qx_test::read_rows(QX_TEST_DATA_DIR "/onvif_faults.txt");
+    ASSERT_EQ(rows.size(), 96u) << "the ONVIF fault vocabulary";
+    const std::string xmlns_wsrf = "xmlns:wsrf-r=\"http://docs.oasis-open.org/wsrf/r-2\"";
+    ULONG instance = 0;
+    int param = 0;
+    for (const auto &row : rows)
+    {
+        ASSERT_EQ(row.size(), 7u);
+        const std::string what = "row " + row[0] + " (" + row[2] + " " + row[3] + ")";
+        const std::string sub1 = row[2], sub2 = row[3] == "-" ? "" : row[3];
+        EXPECT_EQ(qx::onvif_fault_errnum(sub1.c_str(), sub2.empty() ? nullptr : sub2.c_str()), std::stoul(row[6]))
+            << what;
+
+        const fakedev::Reply as12 = fakedev::onvif_fault(sub1, sub2, xmlns_wsrf);
+        const fakedev::Reply as11 = fakedev::Reply::fault11(sub1, "SOAP-ENV:Client");
+        for (const auto &c : {std::make_pair(&as12, row[4]), std::make_pair(&as11, row[5])})
+        {
+            ASSERT_EQ(QX_SDK_EVENT_Subscribe(user_id.c_str(), QX_SDK_SUBSCRIBE_ALARM, &param, &instance), ERR_SDK_SUCCEED);
+            const fakedev::Reply reply = *c.first;
+            dev.on("Unsubscribe", [reply](const fakedev::Request &) { return reply; });
+            EXPECT_EQ(QX_SDK_EVENT_Unsubsribe(user_id.c_str(), instance), std::stoul(c.second))
+                << what << (c.first == &as12 ? " as SOAP 1.2 subcodes" : " as a SOAP 1.1 fault string");
+            dev.on("Unsubscribe", [](const fakedev::Request &) { return fakedev::Reply::soap(fakedev::unsubscribe_response()); });
+            ASSERT_EQ(QX_SDK_EVENT_Unsubsribe(user_id.c_str(), instance), ERR_SDK_SUCCEED);
+        }
+    }
+}
+
+/* The published example of the ONVIF programmer's guide for the UsernameToken digest. */
+TEST(OnvifHelpers, PasswordDigestMatchesThePublishedExample)
+{
+    const std::string nonce_b64 = "LKqI6G/AikKCQrN0zqZFlg==";
+    const char *created = "2010-09-16T07:50:45Z";
+    const char *password = "userpassword";
+    const char *expected = "tuOSpGlFlIXsozq4HFNeeGeFLEI=";
+
+    qx::SoapContext ctx;
+    int len = 0;
+    const char *nonce = soap_base642s(ctx.get(), nonce_b64.c_str(), nullptr, 0, &len);
+    ASSERT_NE(nonce, nullptr);
+    ASSERT_EQ(len, 16);
+    const char *digest = qx::onvif_password_digest(ctx.get(), reinterpret_cast<const unsigned char *>(nonce),
+                                                   static_cast<size_t>(len), created, password);
+    ASSERT_NE(digest, nullptr);
+    EXPECT_STREQ(digest, expected) << "the library's digest";
+    EXPECT_EQ(fakedev::password_digest(std::string(nonce, static_cast<size_t>(len)), created, password), expected)
+        << "the fake camera's check";
 }
 
 TEST_F(OnvifFaultTest, ASubcodeWithAnotherPrefixForTheErrorNamespaceStillMatches)

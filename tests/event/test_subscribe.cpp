@@ -8,6 +8,48 @@
 
 using SubscribeTest = EventTest;
 
+namespace
+{
+/* The subscription's initial termination time by the local year, as the device is told:
+ * "P" + (2037 - year) + "Y", and never less than one year ("P1Y") from 2036 on. */
+const struct
+{
+    ULONG year;
+    const char *text;
+} kTerminationTexts[] = {
+    {2024, "P13Y"},
+    {2025, "P12Y"},
+    {2026, "P11Y"},
+    {2027, "P10Y"},
+    {2028, "P9Y"},
+    {2029, "P8Y"},
+    {2030, "P7Y"},
+    {2031, "P6Y"},
+    {2032, "P5Y"},
+    {2033, "P4Y"},
+    {2034, "P3Y"},
+    {2035, "P2Y"},
+    {2036, "P1Y"},
+    {2037, "P1Y"},
+    {2038, "P1Y"},
+    {2039, "P1Y"},
+    {2040, "P1Y"},
+    {2041, "P1Y"},
+    {2042, "P1Y"},
+    {2043, "P1Y"},
+    {2044, "P1Y"},
+    {2045, "P1Y"},
+};
+
+const char *termination_text(ULONG year)
+{
+    for (const auto &c : kTerminationTexts)
+        if (c.year == year)
+            return c.text;
+    return nullptr;
+}
+} // namespace
+
 TEST_F(SubscribeTest, LoginSubscribesToTheStatusTopicsWithAVerifiedDigest)
 {
     auto reqs = dev.requests("Subscribe");
@@ -46,8 +88,9 @@ TEST_F(SubscribeTest, LoginSubscribesToTheStatusTopicsWithAVerifiedDigest)
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    int years = 2037 - (local.tm_year + 1900);
-    EXPECT_EQ(op.child("InitialTerminationTime")->text, "P" + std::to_string(years < 1 ? 1 : years) + "Y");
+    const char *expected = termination_text(static_cast<ULONG>(local.tm_year + 1900));
+    ASSERT_NE(expected, nullptr) << "the year " << local.tm_year + 1900 << " is missing from kTerminationTexts";
+    EXPECT_EQ(op.child("InitialTerminationTime")->text, expected);
 
     QX_SDK_SUBSCRIBE_SLOT_S s = slot(0);
     EXPECT_EQ(s.ulInstance, 1u) << "the number after the first '=' of the address";
@@ -59,11 +102,17 @@ TEST_F(SubscribeTest, LoginSubscribesToTheStatusTopicsWithAVerifiedDigest)
 
 TEST(SubscribeTerms, TheTerminationTimeIsNeverBelowOneYear)
 {
-    struct
+    for (const auto &c : kTerminationTexts)
+    {
+        char text[32];
+        qx::event_termination_time(c.year, text, sizeof text);
+        EXPECT_STREQ(text, c.text) << c.year;
+    }
+    const struct
     {
         ULONG year;
         const char *text;
-    } cases[] = {{2026, "P11Y"}, {2036, "P1Y"}, {2037, "P1Y"}, {2040, "P1Y"}, {0, "P2037Y"}};
+    } cases[] = {{0, "P2037Y"}, {2100, "P1Y"}};
     for (const auto &c : cases)
     {
         char text[32];

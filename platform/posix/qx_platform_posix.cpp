@@ -1,5 +1,7 @@
 /*
- * The platform layer on POSIX systems.
+ * The platform layer on POSIX systems: what differs from other systems (thread creation,
+ * local time, sockets, addresses, the random source, UTC). The portable parts are in
+ * platform/qx_platform_common.cpp.
  */
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -8,180 +10,33 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <chrono>
-#include <condition_variable>
-#include <cstdarg>
-#include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <mutex>
-#include <new>
-#include <thread>
 
 #include "qx_platform.h"
+#include "qx_platform_native.h"
 
 namespace
 {
-struct Sem
-{
-    std::mutex mutex;
-    std::condition_variable cond;
-    unsigned long count = 0;
-};
-
-static_assert(sizeof(std::mutex) <= sizeof(QUVO_SDK_MUTEX_S::aucStorage), "mutex storage too small");
-static_assert(alignof(std::mutex) <= 16, "mutex storage misaligned");
-static_assert(sizeof(Sem) <= sizeof(QUVO_SDK_SEM_S::aucStorage), "semaphore storage too small");
-static_assert(alignof(Sem) <= 16, "semaphore storage misaligned");
-
-std::mutex *as_mutex(QUVO_SDK_MUTEX_S *p)
-{
-    return std::launder(reinterpret_cast<std::mutex *>(p->aucStorage));
-}
-
-Sem *as_sem(QUVO_SDK_SEM_S *p)
-{
-    return std::launder(reinterpret_cast<Sem *>(p->aucStorage));
-}
-
-struct ThreadStart
-{
-    QUVO_SDK_THR_PROC_PF pfProc;
-    void *pArg;
-};
-
 void *thread_entry(void *p)
 {
-    ThreadStart start = *static_cast<ThreadStart *>(p);
-    delete static_cast<ThreadStart *>(p);
-    (void)start.pfProc(start.pArg);
+    qxp::thread_main(static_cast<qxp::ThreadStart *>(p));
     return nullptr;
 }
-
-std::atomic<LONG> gNextThreadHandle{1};
 } // namespace
 
-ULONG QUVO_SDK_mutex_init(ULONG, ULONG, QUVO_SDK_MUTEX_S *pstMutex)
+bool qxp::native_thread_start(ThreadStart *pstStart, size_t ulStackSize)
 {
-    if (!pstMutex)
-        return 1;
-    new (pstMutex->aucStorage) std::mutex();
-    return 0;
-}
-
-ULONG QUVO_SDK_mutex_lock(QUVO_SDK_MUTEX_S *pstMutex)
-{
-    if (!pstMutex)
-        return 1;
-    as_mutex(pstMutex)->lock();
-    return 0;
-}
-
-ULONG QUVO_SDK_mutex_unlock(QUVO_SDK_MUTEX_S *pstMutex)
-{
-    if (!pstMutex)
-        return 1;
-    as_mutex(pstMutex)->unlock();
-    return 0;
-}
-
-ULONG QUVO_SDK_mutex_destroy(QUVO_SDK_MUTEX_S *pstMutex)
-{
-    if (!pstMutex)
-        return 1;
-    as_mutex(pstMutex)->~mutex();
-    return 0;
-}
-
-ULONG QUVO_SDK_sem_init(QUVO_SDK_SEM_S *pstSem)
-{
-    if (!pstSem)
-        return 1;
-    new (pstSem->aucStorage) Sem();
-    return 0;
-}
-
-ULONG QUVO_SDK_sem_post(QUVO_SDK_SEM_S *pstSem)
-{
-    if (!pstSem)
-        return 357;
-    Sem *s = as_sem(pstSem);
-    std::lock_guard<std::mutex> lock(s->mutex);
-    ++s->count;
-    s->cond.notify_one();
-    return 0;
-}
-
-ULONG QUVO_SDK_sem_timedwait(QUVO_SDK_SEM_S *pstSem, ULONG ulMilliseconds, ULONG bForever)
-{
-    if (!pstSem)
-        return 1;
-    Sem *s = as_sem(pstSem);
-    std::unique_lock<std::mutex> lock(s->mutex);
-    auto ready = [s] { return s->count > 0; };
-    if (bForever && ulMilliseconds == 0)
-        s->cond.wait(lock, ready);
-    else if (!s->cond.wait_for(lock, std::chrono::milliseconds(ulMilliseconds), ready))
-        return 1;
-    --s->count;
-    return 0;
-}
-
-ULONG QUVO_SDK_sem_destroy(QUVO_SDK_SEM_S *pstSem)
-{
-    if (!pstSem)
-        return 1;
-    as_sem(pstSem)->~Sem();
-    return 0;
-}
-
-LONG QUVO_SDK_thr_create(QUVO_SDK_THR_PROC_PF pfProc, void *pArg, ULONG, ULONG, ULONG, ULONG)
-{
-    if (!pfProc)
-        return -1;
-    auto *start = new (std::nothrow) ThreadStart{pfProc, pArg};
-    if (!start)
-        return -1;
     pthread_attr_t attr;
     if (pthread_attr_init(&attr) != 0)
-    {
-        delete start;
-        return -1;
-    }
+        return false;
     pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED);
-    pthread_attr_setstacksize(&attr, QUVO_SDK_THREAD_STACK_SIZE);
+    pthread_attr_setstacksize(&attr, ulStackSize);
     pthread_t tid;
-    int err = pthread_create(&tid, &attr, thread_entry, start);
+    int err = pthread_create(&tid, &attr, thread_entry, pstStart);
     pthread_attr_destroy(&attr);
-    if (err != 0)
-    {
-        delete start;
-        return -1;
-    }
-    LONG h = gNextThreadHandle.fetch_add(1);
-    if (h < 0) /* keep handles non-negative after a wrap */
-    {
-        gNextThreadHandle = 1;
-        h = 1;
-    }
-    return h;
-}
-
-void QUVO_SDK_thr_close(LONG)
-{
-    /* threads are detached; a handle holds no resource */
-}
-
-void QUVO_SDK_sleep(ULONG ulSeconds)
-{
-    std::this_thread::sleep_for(std::chrono::seconds(ulSeconds));
-}
-
-void QUVO_SDK_msleep(ULONG ulMilliseconds)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(ulMilliseconds));
+    return err == 0;
 }
 
 ULONG *QUVO_SDK_localtime(ULONG aulTime[QUVO_SDK_TM_COUNT])
@@ -204,18 +59,6 @@ ULONG *QUVO_SDK_localtime(ULONG aulTime[QUVO_SDK_TM_COUNT])
     aulTime[QUVO_SDK_TM_ISDST] = static_cast<ULONG>(stTm.tm_isdst > 0 ? 1 : 0);
     aulTime[QUVO_SDK_TM_RESERVED] = 0;
     return aulTime;
-}
-
-int QUVO_SDK_snprintf(char *pcBuf, size_t ulSize, const char *pcFormat, ...)
-{
-    if (!pcBuf || ulSize == 0)
-        return -1;
-    va_list ap;
-    va_start(ap, pcFormat);
-    int n = std::vsnprintf(pcBuf, ulSize, pcFormat, ap);
-    va_end(ap);
-    pcBuf[ulSize - 1] = '\0';
-    return n;
 }
 
 void QUVO_SDK_closesocket(LONG lSocket)

@@ -7,7 +7,7 @@
 #include "qx_ops.h"
 #include "qx_sdk_call.h"
 #include "qx_sdk_core.h"
-#include "qx_sdk_text.h"
+#include "qx_text.h"
 #include "qx_soap_context.h"
 #include "soapH.h"
 

@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "qx_sdk_core.h"
-#include "qx_sdk_text.h"
+#include "qx_text.h"
 
 QX_SDK_USER_NODE_S gastUserList[qx::kMaxUsers];
 

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "qx_sdk_core.h"
-#include "qx_sdk_text.h"
+#include "qx_text.h"
 #include "qx_sdk_event.h"
 #include "qx_sdk_onvif.h"
 #include "qx_soap_call.h"

@@ -8,7 +8,7 @@
 
 #include "qx_sdk_core.h"
 #include "qx_sdk_event.h"
-#include "qx_sdk_text.h"
+#include "qx_text.h"
 #include "qx_soap_context.h"
 #include "soapH.h"
 

@@ -3,8 +3,8 @@
  * compared without regard to case. A field received from a device may fill its whole
  * array without a terminating zero: every use of one as text is bounded by its size.
  */
-#ifndef QX_SDK_TEXT_H
-#define QX_SDK_TEXT_H
+#ifndef QX_TEXT_H
+#define QX_TEXT_H
 
 #include <cstddef>
 #include <cstring>

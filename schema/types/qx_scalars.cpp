@@ -16,7 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "qx_sdk_text.h"
+#include "qx_text.h"
 #include "soapH.h"
 
 namespace

@@ -239,6 +239,9 @@ public:
     }
 
 
+    /* Memory of the call's context, released with it; after open() only. */
+    void *alloc(unsigned long long ullBytes) { return m_call.context().alloc(static_cast<std::size_t>(ullBytes)); }
+
 private:
     const Row &m_row;
     const char *m_pcUserID = nullptr;

@@ -129,7 +129,8 @@ QX_SDK_EXTERN_C_END
 #include "qx_sdk_ipc_event.h"
 #include "qx_sdk_ipc_helpers.h"
 
-/* Device configuration, one header per family. */
+/* Device configuration, one header per family, and the blocks of the list functions. */
+#include "qx_sdk_ipc_lists.h"
 #include "qx_sdk_ipc_image.h"
 #include "qx_sdk_ipc_lens.h"
 #include "qx_sdk_ipc_sensorhub.h"

@@ -44,6 +44,11 @@ void SoapContext::set_timeouts(int iRecv, int iSend, int iConnect, int iAccept)
     m_pstSoap->accept_timeout = iAccept;
 }
 
+void *SoapContext::alloc(size_t ulBytes)
+{
+    return soap_malloc(m_pstSoap, ulBytes);
+}
+
 void SoapContext::set_connect_timeout(int iSeconds)
 {
     m_pstSoap->connect_timeout = iSeconds;

@@ -34,6 +34,9 @@ public:
     void set_timeouts(int iRecv, int iSend, int iConnect, int iAccept);
     void set_connect_timeout(int iSeconds);
 
+    /* Memory that lives until the context goes; NULL when there is none. */
+    void *alloc(size_t ulBytes);
+
 private:
     struct soap *m_pstSoap;
 };

@@ -1,0 +1,190 @@
+/*
+ * The list engine: the variable-length lists of the configuration exports on top of the
+ * call engine.
+ *
+ * A list Get hands the device the caller's buffer length, reads the answer into a wire
+ * list of the call's own and copies it into the caller's block (a header ending with the
+ * count, then the elements): 467 with the needed length when the block is too small (a
+ * length of 0 with no block asks for the length), 357 when the answer carries no element
+ * array (or only for a non-empty list, as the list says). A list Set or Del sends the
+ * caller's elements as a counted wire list.
+ *
+ * Counts from the device never drive a copy beyond what arrived or beyond the caller's
+ * block, and the count written is the number of elements copied; sizes are computed in
+ * 64 bits.
+ */
+#ifndef QX_API_LIST_H
+#define QX_API_LIST_H
+
+#include <cstdint>
+#include <cstring>
+
+#include "qx_api_engine.h"
+
+namespace qx
+{
+namespace api
+{
+/* The texts of a list export beside those of its row. */
+struct ListTexts
+{
+    const char *pcShort;    /* 467: the caller's length and the need ("%lu", "%lu") */
+    const char *pcNoArray;  /* 357: the received array (one "%p") or nothing */
+    const char *pcNoMemory; /* 359: the byte count ("%d") */
+
+    constexpr ListTexts(const char *short_text, const char *no_array = "param invalid, pstList[%p]",
+                        const char *no_memory = "malloc fail, size[%d]")
+        : pcShort(format_fits(short_text, "uu") ? short_text : throw "the length text shows two %lu"),
+          pcNoArray(format_fits(no_array, "p") || format_fits(no_array, "") ? no_array
+                                                                            : throw "the missing-array text shows one %p"),
+          pcNoMemory(format_fits(no_memory, "d") ? no_memory : throw "the memory text shows one %d")
+    {
+    }
+};
+
+/* What an answer without its element array gives. */
+enum class NoArray
+{
+    Fails,          /* 357, an empty list too */
+    FailsUnlessEmpty /* 357 only when the device stated elements */
+};
+
+/* One list: the wire list W with its count, its arrived length and its elements E, and
+ * where the caller's block holds the count and the first element. */
+template <class W, class E> struct ListShape
+{
+    ULONG W::*pulCount;
+    int W::*piArrived;
+    E *W::*ppItems;
+    std::size_t ulCountAt; /* offset of the count in the caller's block */
+    std::size_t ulHeader;  /* offset of the first element */
+    NoArray enNoArray;
+};
+
+/* The bytes a block needs for n elements: the header and room for at least one. */
+constexpr std::uint64_t list_need(std::uint64_t ulHeader, std::uint64_t ulElement, std::uint64_t n)
+{
+    return ulHeader + ulElement * (n > 1 ? n : 1);
+}
+
+/* A need as the caller's ULONG length holds it. */
+inline ULONG as_length(std::uint64_t ullNeed)
+{
+    return ullNeed > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<ULONG>(ullNeed);
+}
+
+void log_short(const ListTexts &texts, const Row &row, ULONG ulLen, ULONG ulNeed);
+void log_no_array(const ListTexts &texts, const Row &row, const void *pvArray);
+void log_no_memory(const ListTexts &texts, const Row &row, std::uint64_t ullBytes);
+
+/* A list Get: fn(op, ulBufferLen, wire) runs the operation; fill(wire, block), when
+ * given, fills the header fields beyond the count. */
+template <class W, class E, class Fn, class Fill>
+ULONG list_get(const Row &row, const ListTexts &texts, const ListShape<W, E> &shape, const char *pcUserID,
+               ULONG *pulBufferLen, void *pvBlock, Fn &&fn, Fill &&fill)
+{
+    if (!pcUserID || !pulBufferLen || (*pulBufferLen != 0 && !pvBlock))
+    {
+        log_check(row, pcUserID, {pulBufferLen, pvBlock});
+        return ERR_SDK_INPUT_PARAM_INVALID;
+    }
+    Frame frame(row);
+    ULONG ulRet = frame.open(pcUserID);
+    if (ulRet != ERR_SDK_SUCCEED)
+        return ulRet;
+    W stWire;
+    std::memset(&stWire, 0, sizeof stWire);
+    const ULONG ulLen = *pulBufferLen;
+    ulRet = frame.run([&](Op &op) { return fn(op, ulLen, &stWire); });
+    if (ulRet != ERR_SDK_SUCCEED)
+        return ulRet;
+
+    const ULONG ulStated = stWire.*shape.pulCount;
+    const std::uint64_t ullNeed = list_need(shape.ulHeader, sizeof(E), ulStated);
+    if (ulLen < ullNeed)
+    {
+        log_short(texts, row, ulLen, as_length(ullNeed));
+        *pulBufferLen = as_length(ullNeed);
+        return ERR_SDK_BUFFER_NOT_ENOUGH;
+    }
+    *pulBufferLen = as_length(ullNeed);
+
+    const E *pstItems = stWire.*shape.ppItems;
+    const int iArrived = pstItems ? stWire.*shape.piArrived : 0;
+    ULONG ulCopied = ulStated;
+    if (iArrived < 0)
+        ulCopied = 0;
+    else if (static_cast<ULONG>(iArrived) < ulCopied)
+        ulCopied = static_cast<ULONG>(iArrived);
+    unsigned char *pucBlock = static_cast<unsigned char *>(pvBlock);
+    std::memcpy(pucBlock + shape.ulCountAt, &ulCopied, sizeof ulCopied);
+    fill(stWire, pvBlock);
+    if (ulCopied)
+        std::memcpy(pucBlock + shape.ulHeader, pstItems, sizeof(E) * ulCopied);
+
+    if (!pstItems && (shape.enNoArray == NoArray::Fails || ulStated != 0))
+    {
+        log_no_array(texts, row, pstItems);
+        return ERR_SDK_COMMON_FAIL;
+    }
+    return ERR_SDK_SUCCEED;
+}
+
+template <class W, class E, class Fn>
+ULONG list_get(const Row &row, const ListTexts &texts, const ListShape<W, E> &shape, const char *pcUserID,
+               ULONG *pulBufferLen, void *pvBlock, Fn &&fn)
+{
+    return list_get(row, texts, shape, pcUserID, pulBufferLen, pvBlock, fn, [](const W &, void *) {});
+}
+
+/* A list Set or Del: the caller's elements, as many as its header counts, go out as the
+ * wire list that fn(op, wire) sends; fill(wire, block), when given, copies the header
+ * fields beyond the count. */
+template <class W, class E, class Fn, class Fill>
+ULONG list_set(const Row &row, const ListTexts &texts, const ListShape<W, E> &shape, const char *pcUserID,
+               const void *pvBlock, Fn &&fn, Fill &&fill)
+{
+    if (!pcUserID || !pvBlock)
+    {
+        log_check(row, pcUserID, {pvBlock});
+        return ERR_SDK_INPUT_PARAM_INVALID;
+    }
+    Frame frame(row);
+    ULONG ulRet = frame.open(pcUserID);
+    if (ulRet != ERR_SDK_SUCCEED)
+        return ulRet;
+    const unsigned char *pucBlock = static_cast<const unsigned char *>(pvBlock);
+    ULONG ulCount = 0;
+    std::memcpy(&ulCount, pucBlock + shape.ulCountAt, sizeof ulCount);
+    const std::uint64_t ullBytes = static_cast<std::uint64_t>(ulCount) * sizeof(E);
+
+    W stWire;
+    std::memset(&stWire, 0, sizeof stWire);
+    stWire.*shape.pulCount = ulCount;
+    if (ulCount)
+    {
+        /* The wire list's length is an int: a count beyond it cannot be sent. */
+        void *pvItems = ulCount <= 0x7FFFFFFFu && ullBytes <= SIZE_MAX ? frame.alloc(ullBytes) : nullptr;
+        if (!pvItems)
+        {
+            log_no_memory(texts, row, ullBytes);
+            return ERR_SDK_NO_MEMORY;
+        }
+        std::memcpy(pvItems, pucBlock + shape.ulHeader, ullBytes);
+        stWire.*shape.ppItems = static_cast<E *>(pvItems);
+        stWire.*shape.piArrived = static_cast<int>(ulCount);
+    }
+    fill(&stWire, pvBlock);
+    return frame.run([&](Op &op) { return fn(op, &stWire); });
+}
+
+template <class W, class E, class Fn>
+ULONG list_set(const Row &row, const ListTexts &texts, const ListShape<W, E> &shape, const char *pcUserID,
+               const void *pvBlock, Fn &&fn)
+{
+    return list_set(row, texts, shape, pcUserID, pvBlock, fn, [](W *, const void *) {});
+}
+} // namespace api
+} // namespace qx
+
+#endif

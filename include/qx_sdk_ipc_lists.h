@@ -1,0 +1,187 @@
+/*
+ * The blocks in which the list functions hand a list to the caller and take one from it:
+ * a header that ends with the element count, then the elements back to back. Each block
+ * type shows the header and room for one element; a list of n elements needs
+ * QX_SDK_LIST_NEED(type, member, n) bytes (header + one element for n = 0 or 1).
+ *
+ * A list Get takes the block's size in *pulBufferLen and writes back the size the list
+ * needs; a size of 0 with a NULL block asks for it (ERR_SDK_BUFFER_NOT_ENOUGH).
+ */
+#ifndef QX_SDK_IPC_LISTS_H
+#define QX_SDK_IPC_LISTS_H
+
+#include <stddef.h>
+
+#include "qx_sdk_ipc_types.h"
+
+/* The bytes a block of that type, with its elements in member, needs for n elements. */
+#define QX_SDK_LIST_NEED(type, member, n) \
+    (offsetof(type, member) + sizeof(((type *)0)->member[0]) * ((n) > 1 ? (size_t)(n) : 1u))
+
+/* The caller's block of QX_SDK_INFO_OSD_EX_CFG_S. */
+typedef struct QX_SDK_INFO_OSD_EX_CFG_BLOCK_S
+{
+    ULONG ulNum; /* number of elements */
+    QUVO_QX_INFO_OSD_EX_S astInfoOSD[1]; /* the elements, ulNum of them */
+} QX_SDK_INFO_OSD_EX_CFG_BLOCK_S;
+
+/* The caller's block of QX_SDK_INFO_OSD_CFG_S. */
+typedef struct QX_SDK_INFO_OSD_CFG_BLOCK_S
+{
+    ULONG ulNum; /* number of elements */
+    QUVO_QX_INFO_OSD_S astInfoOSD[1]; /* the elements, ulNum of them */
+} QX_SDK_INFO_OSD_CFG_BLOCK_S;
+
+/* The caller's block of QX_SDK_COVER_OSD_CFG_S. */
+typedef struct QX_SDK_COVER_OSD_CFG_BLOCK_S
+{
+    ULONG ulNum; /* number of elements */
+    QUVO_QX_COVER_OSD_S astCoverOSD[1]; /* the elements, ulNum of them */
+} QX_SDK_COVER_OSD_CFG_BLOCK_S;
+
+/* The caller's block of QX_SDK_COVER_OSD_ZOOM_CFG_S. */
+typedef struct QX_SDK_COVER_OSD_ZOOM_CFG_BLOCK_S
+{
+    ULONG ulNum; /* number of elements */
+    QUVO_QX_COVER_OSD_ZOOM_S astCoverOsdZoom[1]; /* the elements, ulNum of them */
+} QX_SDK_COVER_OSD_ZOOM_CFG_BLOCK_S;
+
+/* The caller's block of QX_SDK_SUB_OSD_CFG_S. */
+typedef struct QX_SDK_SUB_OSD_CFG_BLOCK_S
+{
+    ULONG ulNum; /* number of elements */
+    QUVO_QX_SUB_OSD_S astSubOSD[1]; /* the elements, ulNum of them */
+} QX_SDK_SUB_OSD_CFG_BLOCK_S;
+
+/* The caller's block of QX_SDK_SYN_PIC_TYPE_CFG_S. */
+typedef struct QX_SDK_SYN_PIC_TYPE_CFG_BLOCK_S
+{
+    ULONG ulNum; /* number of elements */
+    QUVO_QX_SYN_PIC_TYPE_BASE_CFG_S astSynTypeBaseCfg[1]; /* the elements, ulNum of them */
+} QX_SDK_SYN_PIC_TYPE_CFG_BLOCK_S;
+
+/* The caller's block of QX_SDK_SUB_OSD_EXPAND_CFG_S. */
+typedef struct QX_SDK_SUB_OSD_EXPAND_CFG_BLOCK_S
+{
+    ULONG ulNum; /* number of elements */
+    QUVO_QX_SUB_OSD_BASE_CFG_S astSubOSDBase[1]; /* the elements, ulNum of them */
+} QX_SDK_SUB_OSD_EXPAND_CFG_BLOCK_S;
+
+/* The caller's block of QX_SDK_CMD_RELATION_CFG_S. */
+typedef struct QX_SDK_CMD_RELATION_CFG_BLOCK_S
+{
+    ULONG ulNum; /* number of elements */
+    QUVO_QX_CMD_RELATION_TABLE_S astCmdRtTable[1]; /* the elements, ulNum of them */
+} QX_SDK_CMD_RELATION_CFG_BLOCK_S;
+
+/* The caller's block of QX_SDK_OSD_3DCOVER_POS_S. */
+typedef struct QX_SDK_OSD_3DCOVER_POS_BLOCK_S
+{
+    ULONG ulNum; /* number of elements */
+    QUVO_QX_OSD_3DCOVER_POSITION_S astCoverPos[1]; /* the elements, ulNum of them */
+} QX_SDK_OSD_3DCOVER_POS_BLOCK_S;
+
+/* The caller's block of QX_SDK_ALARM_LINK_PARAM_S. */
+typedef struct QX_SDK_ALARM_LINK_PARAM_BLOCK_S
+{
+    ULONG ulAlarmType; /* the alarm whose actions these are */
+    ULONG ulActNum; /* number of elements */
+    QUVO_QX_ACT_CFG_S astAlarmActCfg[1]; /* the elements, ulActNum of them */
+} QX_SDK_ALARM_LINK_PARAM_BLOCK_S;
+
+/* The caller's block of QX_SDK_VIDEO_MOTION_CFG_S. */
+typedef struct QX_SDK_VIDEO_MOTION_CFG_BLOCK_S
+{
+    ULONG ulAreaNum; /* number of elements */
+    QUVO_QX_MOTION_DETECT_PARAM_S astMotionDetectParam[1]; /* the elements, ulAreaNum of them */
+} QX_SDK_VIDEO_MOTION_CFG_BLOCK_S;
+
+/* The caller's block of QX_SDK_VIDEO_MOTION_LINE_CFG_S. */
+typedef struct QX_SDK_VIDEO_MOTION_LINE_CFG_BLOCK_S
+{
+    ULONG ulLineNum; /* number of elements */
+    QUVO_QX_MOTION_DETECT_LINE_PARAM_S astMotionDetectLineParam[1]; /* the elements, ulLineNum of them */
+} QX_SDK_VIDEO_MOTION_LINE_CFG_BLOCK_S;
+
+/* The caller's block of QX_SDK_AUTOSEND_STREAM_CFG_S. */
+typedef struct QX_SDK_AUTOSEND_STREAM_CFG_BLOCK_S
+{
+    ULONG ulStreamNum; /* number of elements */
+    QUVO_QX_AUTOSEND_STREAM_INFO_S astAutoSendStream[1]; /* the elements, ulStreamNum of them */
+} QX_SDK_AUTOSEND_STREAM_CFG_BLOCK_S;
+
+/* The caller's block of QX_SDK_IVA_SCENE_LIST_S. */
+typedef struct QX_SDK_IVA_SCENE_LIST_BLOCK_S
+{
+    ULONG ulNum; /* number of elements */
+    QUVO_QX_IVA_SCENE_S astIVAScene[1]; /* the elements, ulNum of them */
+} QX_SDK_IVA_SCENE_LIST_BLOCK_S;
+
+/* The caller's block of QX_SDK_IVA_RULE_LIST_S. */
+typedef struct QX_SDK_IVA_RULE_LIST_BLOCK_S
+{
+    ULONG ulNum; /* number of elements */
+    QUVO_QX_IVA_RULE_S astIVARule[1]; /* the elements, ulNum of them */
+} QX_SDK_IVA_RULE_LIST_BLOCK_S;
+
+/* The caller's block of QX_SDK_IVA_STAY_TIME_LIST_S. */
+typedef struct QX_SDK_IVA_STAY_TIME_LIST_BLOCK_S
+{
+    ULONG ulNum; /* number of elements */
+    QUVO_QX_IVA_STAY_TIME_S astIVAStayTimeCfg[1]; /* the elements, ulNum of them */
+} QX_SDK_IVA_STAY_TIME_LIST_BLOCK_S;
+
+/* The caller's block of QX_SDK_IVA_EX_SCENE_CFG_LIST_S. */
+typedef struct QX_SDK_IVA_EX_SCENE_CFG_LIST_BLOCK_S
+{
+    ULONG ulNum; /* number of elements */
+    QUVO_QX_IVA_EX_SCENE_CFG_S astIVAExScene[1]; /* the elements, ulNum of them */
+} QX_SDK_IVA_EX_SCENE_CFG_LIST_BLOCK_S;
+
+/* The caller's block of QX_SDK_IVA_PRESS_LINE_LIST_S. */
+typedef struct QX_SDK_IVA_PRESS_LINE_LIST_BLOCK_S
+{
+    ULONG ulNum; /* number of elements */
+    QUVO_QX_IVA_SCENE_PRESS_LINE_S astPressLine[1]; /* the elements, ulNum of them */
+} QX_SDK_IVA_PRESS_LINE_LIST_BLOCK_S;
+
+/* The caller's block of QX_SDK_IVA_ILLEGAL_CODE_LIST_S. */
+typedef struct QX_SDK_IVA_ILLEGAL_CODE_LIST_BLOCK_S
+{
+    ULONG ulNum; /* number of elements */
+    QUVO_QX_IVA_ILLEGAL_CODE_CFG_S astCodeCfg[1]; /* the elements, ulNum of them */
+} QX_SDK_IVA_ILLEGAL_CODE_LIST_BLOCK_S;
+
+/* The caller's block of QX_SDK_MUTIVIDEO_ENCODER_CFG_S. */
+typedef struct QX_SDK_MUTIVIDEO_ENCODER_CFG_BLOCK_S
+{
+    ULONG ulStreamNum; /* number of elements */
+    QUVO_QX_VIDEO_ENCODER_CFG_S astVideoEncoderCfg[1]; /* the elements, ulStreamNum of them */
+} QX_SDK_MUTIVIDEO_ENCODER_CFG_BLOCK_S;
+
+/* The caller's block of QX_SDK_RTSP_MULTICAST_ADDR_CFG_S. */
+typedef struct QX_SDK_RTSP_MULTICAST_ADDR_CFG_BLOCK_S
+{
+    ULONG ulMulticastAddrNum; /* number of elements */
+    QUVO_QX_RTSP_MULTICAST_ADDR_PARAM_S astMulticastAddrParam[1]; /* the elements, ulMulticastAddrNum of them */
+} QX_SDK_RTSP_MULTICAST_ADDR_CFG_BLOCK_S;
+
+/* The caller's block of QX_SDK_OPERATE_LOG_LIST_INFO_S. */
+typedef struct QX_SDK_OPERATE_LOG_LIST_INFO_BLOCK_S
+{
+    ULONG ulStartIndex; /* index of the first entry of the page */
+    ULONG ulOpLogNumSum; /* total number of log entries */
+    ULONG ulListOpLogNum; /* number of elements */
+    QUVO_QX_OPERATE_LOG_INFO_S astOpLogInfoList[1]; /* the elements, ulListOpLogNum of them */
+} QX_SDK_OPERATE_LOG_LIST_INFO_BLOCK_S;
+
+/* The caller's block of QX_SDK_IPFILTER_INFO_S. */
+typedef struct QX_SDK_IPFILTER_INFO_BLOCK_S
+{
+    BOOL_T bIsEnable; /* filter on */
+    BOOL_T bIPFilterType; /* filter type */
+    ULONG ulIPFilterNum; /* number of elements */
+    QUVO_QX_IPFILTER_IP_INFO_S astFilterInfos[1]; /* the elements, ulIPFilterNum of them */
+} QX_SDK_IPFILTER_INFO_BLOCK_S;
+
+#endif

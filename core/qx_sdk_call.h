@@ -1,7 +1,8 @@
 /*
- * The frame of a device call made for a session: the session's details copied under its
- * entry's lock, a SOAP context with the call's time-outs, and the endpoint
- * "http://<device address>:<port>". The context is torn down when the frame goes.
+ * The frame of every device call of the library: a SOAP context of the call's own (on
+ * the heap, torn down when the frame goes) with the call's time-outs, and the endpoint
+ * "http://<device address>:<port>" of the device in a login record. SessionCall adds
+ * the session: its details copied under its entry's lock.
  */
 #ifndef QX_SDK_CALL_H
 #define QX_SDK_CALL_H
@@ -13,7 +14,23 @@
 
 namespace qx
 {
-class SessionCall
+class DeviceCall
+{
+public:
+    /* The context, every time-out at iTimeoutSeconds, and the device's endpoint: 0, or
+     * 359 when no context can be had. */
+    ULONG open(const QX_SDK_USER_LOGIN_INFO_S &stLogin, int iTimeoutSeconds = kDefaultTimeoutSeconds);
+
+    struct soap *soap() const { return m_pCtx->get(); }
+    SoapContext &context() { return *m_pCtx; }
+    const char *endpoint() const { return m_szEndpoint; }
+
+private:
+    std::unique_ptr<SoapContext> m_pCtx;
+    char m_szEndpoint[128] = {0};
+};
+
+class SessionCall : public DeviceCall
 {
 public:
     /* Finds the session (459, logged "User not exist:pcUserID[%s] ", when there is none)
@@ -24,17 +41,12 @@ public:
      * session and logs nothing; prepare() makes the context with its receive and send
      * time-outs (connect and accept at the default) and the endpoint, 0 or 359. */
     bool find(const char *pcUserID);
-    ULONG prepare(int iRecvSeconds = qx::kDefaultTimeoutSeconds, int iSendSeconds = qx::kDefaultTimeoutSeconds);
+    ULONG prepare(int iRecvSeconds = kDefaultTimeoutSeconds, int iSendSeconds = kDefaultTimeoutSeconds);
 
-    struct soap *soap() const { return m_pCtx->get(); }
-    SoapContext &context() { return *m_pCtx; }
-    const char *endpoint() const { return m_szEndpoint; }
     const Session &session() const { return m_stSession; }
 
 private:
     Session m_stSession{};
-    std::unique_ptr<SoapContext> m_pCtx;
-    char m_szEndpoint[128] = {0};
 };
 } // namespace qx
 

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "qx_ops.h"
+#include "qx_sdk_call.h"
 #include "qx_sdk_core.h"
-#include "qx_soap_context.h"
 
 namespace
 {
@@ -112,17 +112,15 @@ ULONG QX_SDK_UserKeepAlive(const QX_SDK_USER_LOGIN_INFO_S *pstLogin)
                static_cast<const void *>(pstLogin));
         return ERR_SDK_INPUT_PARAM_INVALID;
     }
-    qx::SoapContext ctx(kKeepAliveTimeout);
-    if (!ctx)
+    qx::DeviceCall call;
+    if (call.open(*pstLogin, kKeepAliveTimeout) != ERR_SDK_SUCCEED)
         return ERR_SDK_NO_MEMORY;
-    char szEndpoint[128];
-    qx::make_endpoint(pstLogin, szEndpoint, sizeof szEndpoint);
     char szUserID[sizeof pstLogin->szUserID + 1];
     std::memcpy(szUserID, pstLogin->szUserID, sizeof pstLogin->szUserID);
     szUserID[sizeof pstLogin->szUserID] = '\0';
     int lResult = 0;
-    (void)soap_call_SDK_UserKeepAlive(ctx.get(), szEndpoint, nullptr, szUserID, &lResult);
-    ULONG ulRet = QX_SDK_GetSoapErrCode(ctx.get());
+    (void)soap_call_SDK_UserKeepAlive(call.soap(), call.endpoint(), nullptr, szUserID, &lResult);
+    ULONG ulRet = QX_SDK_GetSoapErrCode(call.soap());
     if (ulRet != ERR_SDK_SUCCEED)
         QX_LOG(QX_SDK_LOG_ERROR, ulRet, "soap_call_SDK_UserKeepAlive fail");
     return ulRet;
@@ -138,18 +136,17 @@ ULONG QX_SDK_ChangeKeepAliveCheck(ULONG bStopKeepAlive, QX_SDK_USER_INFO_S *pstU
     }
     ULONG ulRet;
     {
-        qx::SoapContext ctx;
-        if (!ctx)
-            return ERR_SDK_NO_MEMORY;
         QX_SDK_USER_LOGIN_INFO_S stLogin = pstUserInfo->stLoginInfo;
-        char szEndpoint[128];
-        qx::make_endpoint(&stLogin, szEndpoint, sizeof szEndpoint);
+        qx::DeviceCall call;
+        if (call.open(stLogin) != ERR_SDK_SUCCEED)
+            return ERR_SDK_NO_MEMORY;
         char szUserID[sizeof stLogin.szUserID + 1];
         std::memcpy(szUserID, stLogin.szUserID, sizeof stLogin.szUserID);
         szUserID[sizeof stLogin.szUserID] = '\0';
         ULONG ulResult = 0;
-        (void)soap_call_SDK_ChangeKeepAliveCheck(ctx.get(), szEndpoint, nullptr, szUserID, bStopKeepAlive, &ulResult);
-        ulRet = QX_SDK_GetSoapErrCode(ctx.get());
+        (void)soap_call_SDK_ChangeKeepAliveCheck(call.soap(), call.endpoint(), nullptr, szUserID, bStopKeepAlive,
+                                                 &ulResult);
+        ulRet = QX_SDK_GetSoapErrCode(call.soap());
     }
     if (ulRet != ERR_SDK_SUCCEED)
     {

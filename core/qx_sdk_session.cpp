@@ -8,7 +8,6 @@
 #include "qx_sdk_call.h"
 #include "qx_sdk_core.h"
 #include "qx_text.h"
-#include "qx_soap_context.h"
 #include "soapH.h"
 
 namespace
@@ -29,15 +28,13 @@ constexpr int kLogoutConnectTimeout = 3;
 /* Sends "SDK-Logout" for a user ID on the device; returns the mapped code. */
 ULONG device_logout(const QX_SDK_USER_LOGIN_INFO_S &stLogin, const char *pcUserID)
 {
-    qx::SoapContext ctx;
-    if (!ctx)
+    qx::DeviceCall call;
+    if (call.open(stLogin) != ERR_SDK_SUCCEED)
         return ERR_SDK_NO_MEMORY;
-    ctx.set_connect_timeout(kLogoutConnectTimeout);
-    char szEndpoint[128];
-    qx::make_endpoint(&stLogin, szEndpoint, sizeof szEndpoint);
+    call.context().set_connect_timeout(kLogoutConnectTimeout);
     int lResult = 0;
-    (void)soap_call_SDK_Logout(ctx.get(), szEndpoint, nullptr, pcUserID, &lResult);
-    return QX_SDK_GetSoapErrCode(ctx.get());
+    (void)soap_call_SDK_Logout(call.soap(), call.endpoint(), nullptr, pcUserID, &lResult);
+    return QX_SDK_GetSoapErrCode(call.soap());
 }
 } // namespace
 
@@ -134,19 +131,16 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_Login(QX_SDK_USER_LOGIN_INFO_S *pstLoginI
         pstLoginInfo->usServerPort = kDefaultPort;
     stRequest.usServerPort = pstLoginInfo->usServerPort;
 
-    char szEndpoint[128];
-    qx::make_endpoint(&stRequest, szEndpoint, sizeof szEndpoint);
-    QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "szServerAddr[%s] ", szEndpoint);
-
     QX_SDK_USER_LOGIN_INFO_S stAnswer;
     std::memset(&stAnswer, 0, sizeof stAnswer);
     {
-        qx::SoapContext ctx;
-        if (!ctx)
+        qx::DeviceCall call;
+        if (call.open(stRequest) != ERR_SDK_SUCCEED)
             return ERR_SDK_NO_MEMORY;
-        ctx.set_connect_timeout(kLoginConnectTimeout);
-        (void)soap_call_SDK_Login(ctx.get(), szEndpoint, nullptr, &stRequest, &stAnswer);
-        ULONG ulRet = QX_SDK_GetLoginErrCode(ctx.get());
+        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "szServerAddr[%s] ", call.endpoint());
+        call.context().set_connect_timeout(kLoginConnectTimeout);
+        (void)soap_call_SDK_Login(call.soap(), call.endpoint(), nullptr, &stRequest, &stAnswer);
+        ULONG ulRet = QX_SDK_GetLoginErrCode(call.soap());
         if (ulRet != ERR_SDK_SUCCEED)
         {
             QX_LOG(QX_SDK_LOG_ERROR, ulRet, "Login Failed: szUserName[%s], szServerIP[%s].", szUserName, szServerIP);

@@ -10,7 +10,7 @@
 #include "qx_sdk_event.h"
 #include "qx_sdk_onvif.h"
 #include "qx_soap_call.h"
-#include "qx_soap_context.h"
+#include "qx_sdk_call.h"
 #include "soapH.h"
 
 std::atomic<QX_SDK_ALARM_TRAP_PF> gpfAlarmTrapCallBack{nullptr};
@@ -249,19 +249,21 @@ ULONG unsubscribe(const qx::Session &stSession, ULONG ulInstance, const char *pc
                stSession.stLoginInfo.szServerIP, static_cast<unsigned long>(ulInstance));
         return ERR_SDK_COMMON_FAIL;
     }
-    qx::SoapContext ctx(iTimeout > 0 ? iTimeout : qx::kDefaultTimeoutSeconds);
-    if (!ctx)
+    /* The request goes to the subscription's own address, not to the device's endpoint. */
+    qx::DeviceCall call;
+    if (call.open(stSession.stLoginInfo, iTimeout > 0 ? iTimeout : qx::kDefaultTimeoutSeconds) != ERR_SDK_SUCCEED)
         return ERR_SDK_NO_MEMORY;
-    if (QX_SDK_ONVIF_SetUserInfo(&stSession.stLoginInfo, ctx.get()) != ERR_SDK_SUCCEED)
+    struct soap *soap = call.soap();
+    if (QX_SDK_ONVIF_SetUserInfo(&stSession.stLoginInfo, soap) != ERR_SDK_SUCCEED)
     {
         QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "set onvif userinfo fail, pcUserID[%s] ", pcUserID);
         return ERR_SDK_COMMON_FAIL;
     }
     _wsnt__Unsubscribe stRequest;
     _wsnt__UnsubscribeResponse stAnswer;
-    (void)qx::soap_call(ctx.get(), pcAddress, nullptr, kUnsubscribe, &stRequest, &stAnswer);
-    bool bFault = ctx.get()->error == SOAP_FAULT;
-    ULONG ulRet = QX_SDK_ONVIF_GetErrorNum(ctx.get());
+    (void)qx::soap_call(soap, pcAddress, nullptr, kUnsubscribe, &stRequest, &stAnswer);
+    bool bFault = soap->error == SOAP_FAULT;
+    ULONG ulRet = QX_SDK_ONVIF_GetErrorNum(soap);
     if (ulRet != ERR_SDK_SUCCEED)
     {
         *penOutcome = bFault ? Outcome::DeviceFault : Outcome::NoAnswer;
@@ -365,10 +367,10 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_EVENT_Subscribe(const CHAR *pcUserID, QX_
         return ERR_SDK_COMMON_FAIL;
     }
 
-    qx::SoapContext ctx;
-    if (!ctx)
+    qx::DeviceCall call;
+    if (call.open(stSession.stLoginInfo) != ERR_SDK_SUCCEED)
         return ERR_SDK_NO_MEMORY;
-    struct soap *soap = ctx.get();
+    struct soap *soap = call.soap();
     if (QX_SDK_ONVIF_SetUserInfo(&stSession.stLoginInfo, soap) != ERR_SDK_SUCCEED)
     {
         QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "set onvif userinfo fail, pcUserID[%s] ", pcUserID);
@@ -429,10 +431,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_EVENT_Subscribe(const CHAR *pcUserID, QX_
     stRequest.wsnt__InitialTerminationTime = pcTermination;
     _wsnt__SubscribeResponse stAnswer;
 
-    char szEndpoint[kAddressSize];
-    (void)QUVO_SDK_snprintf(szEndpoint, sizeof szEndpoint, "http://%s:%d", stSession.stLoginInfo.szServerIP,
-                            stSession.stLoginInfo.usServerPort);
-    (void)qx::soap_call(soap, szEndpoint, nullptr, kSubscribe, &stRequest, &stAnswer);
+    (void)qx::soap_call(soap, call.endpoint(), nullptr, kSubscribe, &stRequest, &stAnswer);
     ULONG ulRet = QX_SDK_ONVIF_GetErrorNum(soap);
     if (ulRet != ERR_SDK_SUCCEED)
     {

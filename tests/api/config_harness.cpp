@@ -1,0 +1,706 @@
+/* The export table test's rows, their reading and the five cases run for every row. */
+#include "config_harness.h"
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <regex>
+#include <sstream>
+
+namespace qx_api_test
+{
+const char *const kFaultText = "SOAP-ENC:PTZ Moving";
+const ULONG kFaultCode = ERR_SDK_PTZ_MOVING;
+const char *const kUnknownUser = "4242";
+const char *const kSourceName = "qx_sdk_newclient_shell";
+
+/* ------------------------------------------------------------------------- */
+/* Types                                                                       */
+/* ------------------------------------------------------------------------- */
+TypeInfo make_type(const char *name, size_t size, std::vector<Field> fields)
+{
+    ULONG next = 41;
+    for (Field &f : fields)
+    {
+        if (f.in == 0 && f.out == 0)
+        {
+            f.in = next;
+            f.out = next + 500;
+        }
+        ++next;
+    }
+    return TypeInfo{name, size, std::move(fields)};
+}
+
+std::string TypeInfo::element() const
+{
+    std::string e = name;
+    for (char &c : e)
+        if (c == '_')
+            c = '-';
+    return e;
+}
+
+namespace
+{
+/* One step of a field path: "astPoints[2]" is name astPoints, item 2. */
+struct Step
+{
+    std::string name;
+    int item = -1;
+};
+
+std::vector<Step> steps_of(const std::string &path)
+{
+    std::vector<Step> steps;
+    std::stringstream in(path);
+    std::string part;
+    while (std::getline(in, part, '.'))
+    {
+        Step s;
+        size_t b = part.find('[');
+        s.name = part.substr(0, b);
+        if (b != std::string::npos)
+            s.item = std::stoi(part.substr(b + 1));
+        steps.push_back(s);
+    }
+    return steps;
+}
+
+/* A tree of elements built from field paths, written in the order the paths come. */
+struct XmlTree
+{
+    std::string text;
+    std::vector<std::pair<std::string, std::unique_ptr<XmlTree>>> children;
+
+    XmlTree &child(const std::string &name)
+    {
+        for (auto &c : children)
+            if (c.first == name)
+                return *c.second;
+        children.emplace_back(name, std::make_unique<XmlTree>());
+        return *children.back().second;
+    }
+    std::string write() const
+    {
+        std::string s = text;
+        for (const auto &c : children)
+            s += "<" + c.first + ">" + c.second->write() + "</" + c.first + ">";
+        return s;
+    }
+};
+
+/* The item'th "item" child of an array element, adding empty items before it. */
+XmlTree &array_item(XmlTree &array, int item)
+{
+    while (static_cast<int>(array.children.size()) <= item)
+        array.children.emplace_back("item", std::make_unique<XmlTree>());
+    return *array.children[static_cast<size_t>(item)].second;
+}
+} // namespace
+
+std::string TypeInfo::answer_content() const
+{
+    XmlTree root;
+    for (const Field &f : fields)
+    {
+        XmlTree *at = &root;
+        for (const Step &s : steps_of(f.path))
+        {
+            at = &at->child(s.name);
+            if (s.item >= 0)
+                at = &array_item(*at, s.item);
+        }
+        at->text = std::to_string(f.out);
+    }
+    return root.write();
+}
+
+void TypeInfo::fill_in(void *p) const
+{
+    for (const Field &f : fields)
+        std::memcpy(static_cast<unsigned char *>(p) + f.offset, &f.in, sizeof(ULONG));
+}
+
+ULONG TypeInfo::read(const void *p, const Field &f) const
+{
+    ULONG v;
+    std::memcpy(&v, static_cast<const unsigned char *>(p) + f.offset, sizeof v);
+    return v;
+}
+
+/* ------------------------------------------------------------------------- */
+/* Invoker                                                                     */
+/* ------------------------------------------------------------------------- */
+CallArgs Invoker::prepare(const CHAR *user) const
+{
+    CallArgs a;
+    a.user = user;
+    a.values.assign(params.size(), 0);
+    a.blocks.resize(params.size());
+    ULONG next_value = 11, next_scalar = 31;
+    for (size_t i = 0; i < params.size(); ++i)
+    {
+        switch (params[i].kind)
+        {
+        case Param::Kind::User:
+            break;
+        case Param::Kind::Value:
+            a.values[i] = next_value++;
+            break;
+        case Param::Kind::Scalar:
+            a.values[i] = next_scalar++;
+            break;
+        case Param::Kind::Structure:
+            a.blocks[i].assign(params[i].type->size, 0);
+            params[i].type->fill_in(a.blocks[i].data());
+            break;
+        }
+    }
+    return a;
+}
+
+std::vector<size_t> Invoker::pointer_params() const
+{
+    std::vector<size_t> v;
+    for (size_t i = 0; i < params.size(); ++i)
+        if (params[i].kind == Param::Kind::Scalar || params[i].kind == Param::Kind::Structure)
+            v.push_back(i);
+    return v;
+}
+
+/* ------------------------------------------------------------------------- */
+/* Texts                                                                       */
+/* ------------------------------------------------------------------------- */
+namespace
+{
+std::string trim(const std::string &s)
+{
+    size_t b = s.find_first_not_of(" \t"), e = s.find_last_not_of(" \t");
+    return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
+}
+
+std::string regex_escape(const std::string &s)
+{
+    static const std::string special = R"(\^$.|?*+()[]{}/)";
+    std::string r;
+    for (char c : s)
+    {
+        if (special.find(c) != std::string::npos)
+            r += '\\';
+        r += c;
+    }
+    return r;
+}
+
+std::vector<std::string> split(const std::string &s, const std::string &sep)
+{
+    std::vector<std::string> parts;
+    size_t at = 0;
+    for (;;)
+    {
+        size_t next = s.find(sep, at);
+        parts.push_back(s.substr(at, next == std::string::npos ? std::string::npos : next - at));
+        if (next == std::string::npos)
+            return parts;
+        at = next + sep.size();
+    }
+}
+} // namespace
+
+bool Text::matches(const std::string &line, const char *user, bool values_known) const
+{
+    std::string pattern;
+    size_t value = 0;
+    const std::string fmt = exact ? format : trim(format);
+    for (size_t i = 0; i < fmt.size(); ++i)
+    {
+        if (fmt[i] != '%' || i + 1 >= fmt.size())
+        {
+            pattern += regex_escape(std::string(1, fmt[i]));
+            continue;
+        }
+        size_t j = i + 1;
+        while (j < fmt.size() && std::string("lhz").find(fmt[j]) != std::string::npos)
+            ++j;
+        char conv = j < fmt.size() ? fmt[j] : '%';
+        if (conv == '%')
+            pattern += "%";
+        else if (conv == 'p')
+            pattern += ".*";
+        else if (conv == 's')
+            pattern += user ? regex_escape(user) : ".*";
+        else if (!values_known || value >= values.size())
+            pattern += "-?[0-9]+";
+        else
+            pattern += regex_escape(values[value++]);
+        i = j;
+    }
+    return std::regex_match(exact ? line : trim(line), std::regex(pattern));
+}
+
+std::string Text::show() const
+{
+    std::string s = "\"" + format + "\"";
+    for (size_t i = 0; i < values.size(); ++i)
+        s += (i ? "," : " @ ") + values[i];
+    return s;
+}
+
+namespace
+{
+Text parse_text(const std::string &field)
+{
+    Text t;
+    std::string f = trim(field);
+    size_t at = f.rfind(" @ ");
+    if (at != std::string::npos && (f.front() != '"' || f.rfind('"') < at))
+    {
+        t.values = split(trim(f.substr(at + 3)), ",");
+        for (std::string &v : t.values)
+            v = trim(v);
+        f = trim(f.substr(0, at));
+    }
+    if (f.size() >= 2 && f.front() == '"' && f.back() == '"')
+    {
+        t.exact = true;
+        f = f.substr(1, f.size() - 2);
+    }
+    t.format = f;
+    return t;
+}
+
+void parse_row(Case &c, const std::string &line)
+{
+    std::vector<std::string> f = split(line, "|");
+    if (f.size() != 8)
+    {
+        c.error = "expected 8 fields, found " + std::to_string(f.size());
+        return;
+    }
+    c.name = trim(f[0]);
+    c.operation = trim(f[1]);
+    std::stringstream members(f[2]);
+    std::string m;
+    while (members >> m)
+    {
+        size_t eq = m.find('=');
+        if (eq == std::string::npos)
+        {
+            c.error = "member without value: " + m;
+            return;
+        }
+        c.members.push_back({m.substr(0, eq), m.substr(eq + 1)});
+    }
+    std::stringstream answer(f[3]);
+    std::string kind, value;
+    answer >> kind >> value;
+    if (kind == "element")
+        c.answer = Case::Answer::Element;
+    else if ((kind == "value" || kind == "result") && value.find('=') != std::string::npos)
+    {
+        c.answer = kind == "value" ? Case::Answer::Value : Case::Answer::Result;
+        c.answer_member = value.substr(0, value.find('='));
+        c.answer_value = static_cast<ULONG>(std::stoul(value.substr(value.find('=') + 1)));
+    }
+    else
+    {
+        c.error = "unknown answer: " + f[3];
+        return;
+    }
+    c.checked = trim(f[4]) != "none";
+    if (c.checked)
+        c.check = parse_text(f[4]);
+    c.no_session = parse_text(f[5]);
+    c.failure = parse_text(f[6]);
+    if (!trim(f[7]).empty())
+        for (const std::string &entry : split(f[7], ";;"))
+        {
+            std::string e = trim(entry);
+            size_t colon = e.find(':');
+            std::string when = colon == std::string::npos ? "" : e.substr(0, colon);
+            LogExpectation l;
+            if (when == "before")
+                l.when = LogExpectation::When::Before;
+            else if (when == "after-ok")
+                l.when = LogExpectation::When::AfterOk;
+            else if (when == "after")
+                l.when = LogExpectation::When::After;
+            else
+            {
+                c.error = "log line without before/after-ok/after: " + e;
+                return;
+            }
+            l.text = parse_text(e.substr(colon + 1));
+            c.logs.push_back(l);
+        }
+}
+} // namespace
+
+std::vector<Case> load_family(const char *file, std::vector<Invoker> invokers)
+{
+    /* The invokers live as long as the test program. */
+    static std::vector<std::unique_ptr<Invoker>> keep;
+    std::map<std::string, const Invoker *> by_name;
+    for (Invoker &inv : invokers)
+    {
+        keep.push_back(std::make_unique<Invoker>(std::move(inv)));
+        by_name[keep.back()->name] = keep.back().get();
+    }
+    std::vector<Case> cases;
+    const std::string path = std::string(QX_API_CASES_DIR) + "/" + file;
+    std::ifstream in(path);
+    if (!in)
+    {
+        Case c;
+        c.file = path;
+        c.name = "unreadable_rows_file";
+        c.error = "cannot read " + path;
+        return {c};
+    }
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line))
+    {
+        ++number;
+        if (trim(line).empty() || trim(line)[0] == '#')
+            continue;
+        Case c;
+        c.file = file;
+        c.line = number;
+        parse_row(c, line);
+        if (c.name.empty())
+            c.name = "row_" + std::to_string(number);
+        auto it = by_name.find(c.name);
+        if (it == by_name.end())
+        {
+            if (c.error.empty())
+                c.error = "no invoker for this row";
+        }
+        else
+        {
+            c.invoker = it->second;
+            by_name.erase(it);
+        }
+        cases.push_back(c);
+    }
+    for (const auto &left : by_name)
+    {
+        Case c;
+        c.file = file;
+        c.name = left.first;
+        c.error = "an invoker without a row";
+        cases.push_back(c);
+    }
+    return cases;
+}
+
+std::string case_name(const ::testing::TestParamInfo<Case> &info)
+{
+    return info.param.name;
+}
+
+/* ------------------------------------------------------------------------- */
+/* The cases                                                                   */
+/* ------------------------------------------------------------------------- */
+std::string ConfigExport::session()
+{
+    std::string id = login();
+    dev.clear();
+    Sink::get().clear();
+    return id;
+}
+
+ULONG ConfigExport::call(CallArgs &args)
+{
+    return GetParam().invoker->call(args);
+}
+
+std::vector<fakedev::Request> ConfigExport::sent()
+{
+    return dev.requests(GetParam().operation);
+}
+
+namespace
+{
+const fakedev::Node *find_path(const fakedev::Node *n, const std::string &path)
+{
+    for (const Step &s : steps_of(path))
+    {
+        if (!n)
+            return nullptr;
+        n = n->child(s.name);
+        if (n && s.item >= 0)
+        {
+            int seen = 0;
+            const fakedev::Node *item = nullptr;
+            for (const fakedev::Node &c : n->children)
+                if (c.local() == "item" && seen++ == s.item)
+                {
+                    item = &c;
+                    break;
+                }
+            n = item;
+        }
+    }
+    return n;
+}
+
+std::string describe(const std::vector<LogLine> &lines)
+{
+    std::string s;
+    for (const LogLine &l : lines)
+        s += "\n  [" + std::to_string(l.level) + "/" + std::to_string(l.code) + " " + l.file + "] " + l.text;
+    return s.empty() ? " (none)" : s;
+}
+
+const char *when_name(LogExpectation::When w)
+{
+    return w == LogExpectation::When::Before ? "before" : w == LogExpectation::When::AfterOk ? "after-ok" : "after";
+}
+} // namespace
+
+void ConfigExport::expect_request(const fakedev::Request &r, const CallArgs &args, const std::string &user)
+{
+    const Case &c = GetParam();
+    fakedev::Node op = r.operation_node();
+    std::vector<std::string> expected_names;
+    for (const Member &m : c.members)
+        expected_names.push_back(m.name);
+    EXPECT_EQ(op.local(), c.operation);
+    EXPECT_EQ(op.child_names(), expected_names) << "members of " << c.operation << ", in order";
+    size_t structure = 0;
+    std::vector<size_t> structures;
+    for (size_t i = 0; i < c.invoker->params.size(); ++i)
+        if (c.invoker->params[i].kind == Param::Kind::Structure)
+            structures.push_back(i);
+    for (const Member &m : c.members)
+    {
+        const fakedev::Node *n = op.child(m.name);
+        if (!n)
+            continue; /* reported above */
+        if (m.value == "$user")
+            EXPECT_EQ(n->text, user) << m.name;
+        else if (m.value == "*")
+        {
+            if (structure >= structures.size())
+            {
+                ADD_FAILURE() << m.name << ": the export has no structure argument left for it";
+                continue;
+            }
+            size_t p = structures[structure++];
+            const TypeInfo &t = *c.invoker->params[p].type;
+            for (const Field &f : t.fields)
+            {
+                const fakedev::Node *v = find_path(n, f.path);
+                EXPECT_TRUE(v && v->text == std::to_string(f.in))
+                    << m.name << "." << f.path << ": expected " << f.in << ", sent "
+                    << (v ? "\"" + v->text + "\"" : "nothing");
+            }
+            (void)args;
+        }
+        else
+            EXPECT_EQ(n->text, m.value) << m.name;
+    }
+}
+
+std::string ConfigExport::answer_body(const CallArgs &) const
+{
+    const Case &c = GetParam();
+    std::string op = c.operation; /* "SDK-GetX" */
+    if (c.answer == Case::Answer::Element)
+    {
+        for (const Param &p : c.invoker->params)
+            if (p.kind == Param::Kind::Structure)
+                return "<" + p.type->element() + ">" + p.type->answer_content() + "</" + p.type->element() + ">";
+        return "<!-- no structure argument -->";
+    }
+    return "<" + op + "Response><" + c.answer_member + ">" + std::to_string(c.answer_value) + "</" + c.answer_member +
+           "></" + op + "Response>";
+}
+
+void ConfigExport::expect_answer_arrived(const CallArgs &args)
+{
+    const Case &c = GetParam();
+    const std::vector<Param> &params = c.invoker->params;
+    for (size_t i = 0; i < params.size(); ++i)
+    {
+        if (c.answer == Case::Answer::Element && params[i].kind == Param::Kind::Structure)
+        {
+            for (const Field &f : params[i].type->fields)
+                EXPECT_EQ(params[i].type->read(args.blocks[i].data(), f), f.out) << f.path << " of the answer";
+        }
+        if (c.answer == Case::Answer::Value && params[i].kind == Param::Kind::Scalar)
+        {
+            EXPECT_EQ(args.values[i], c.answer_value) << "the answer's " << c.answer_member;
+        }
+    }
+}
+
+void ConfigExport::expect_single_line(const std::vector<LogLine> &lines, const Text &text, ULONG level, ULONG code,
+                                      const char *user)
+{
+    int found = 0;
+    for (const LogLine &l : lines)
+        if (text.matches(l.text, user))
+        {
+            ++found;
+            EXPECT_EQ(l.level, level) << l.text;
+            EXPECT_EQ(l.code, code) << l.text;
+            EXPECT_EQ(l.file, kSourceName) << l.text;
+        }
+    EXPECT_EQ(found, 1) << "expected once: " << text.show() << "\nlogged:" << describe(lines);
+}
+
+#define QX_API_ROW_OK()                                                                                         \
+    do                                                                                                          \
+    {                                                                                                           \
+        ASSERT_TRUE(GetParam().error.empty())                                                                   \
+            << GetParam().file << ":" << GetParam().line << ": " << GetParam().error;                           \
+    } while (0)
+
+TEST_P(ConfigExport, NullUser)
+{
+    QX_API_ROW_OK();
+    const Case &c = GetParam();
+    session();
+    CallArgs args = c.invoker->prepare(nullptr);
+    ULONG rc = call(args);
+    std::vector<LogLine> lines = logs();
+    EXPECT_TRUE(sent().empty()) << "nothing may be sent";
+    if (c.checked)
+    {
+        EXPECT_EQ(rc, ERR_SDK_INPUT_PARAM_INVALID);
+        ASSERT_EQ(lines.size(), 1u) << "only the check line:" << describe(lines);
+        expect_single_line(lines, c.check, 4, ERR_SDK_INPUT_PARAM_INVALID, nullptr);
+    }
+    else
+    {
+        EXPECT_EQ(rc, ERR_SDK_USER_NOT_EXIST);
+        expect_single_line(lines, c.no_session, 4, ERR_SDK_USER_NOT_EXIST, nullptr);
+    }
+}
+
+TEST_P(ConfigExport, NullPointers)
+{
+    QX_API_ROW_OK();
+    const Case &c = GetParam();
+    std::string user = session();
+    for (size_t p : c.invoker->pointer_params())
+    {
+        SCOPED_TRACE("argument " + std::to_string(p + 1) + " NULL");
+        Sink::get().clear();
+        CallArgs args = c.invoker->prepare(user.c_str());
+        args.null_param = static_cast<int>(p);
+        ULONG rc = call(args);
+        std::vector<LogLine> lines = logs();
+        EXPECT_TRUE(sent().empty()) << "nothing may be sent";
+        ASSERT_EQ(lines.size(), 1u) << describe(lines);
+        if (c.checked)
+        {
+            EXPECT_EQ(rc, ERR_SDK_INPUT_PARAM_INVALID);
+            expect_single_line(lines, c.check, 4, ERR_SDK_INPUT_PARAM_INVALID, user.c_str());
+        }
+        else
+        {
+            EXPECT_EQ(rc, ERR_SDK_USER_NOT_EXIST);
+            expect_single_line(lines, c.no_session, 4, ERR_SDK_USER_NOT_EXIST, user.c_str());
+        }
+    }
+}
+
+TEST_P(ConfigExport, UnknownUser)
+{
+    QX_API_ROW_OK();
+    const Case &c = GetParam();
+    session();
+    CallArgs args = c.invoker->prepare(kUnknownUser);
+    EXPECT_EQ(call(args), ERR_SDK_USER_NOT_EXIST);
+    std::vector<LogLine> lines = logs();
+    EXPECT_TRUE(dev.requests().empty()) << "no connection to the device";
+    ASSERT_EQ(lines.size(), 1u) << describe(lines);
+    expect_single_line(lines, c.no_session, 4, ERR_SDK_USER_NOT_EXIST, kUnknownUser);
+}
+
+TEST_P(ConfigExport, DeviceFault)
+{
+    QX_API_ROW_OK();
+    const Case &c = GetParam();
+    std::string user = session();
+    dev.on(c.operation, [](const fakedev::Request &) { return fakedev::Reply::fault11(kFaultText); });
+    CallArgs args = c.invoker->prepare(user.c_str());
+    EXPECT_EQ(call(args), kFaultCode);
+    std::vector<fakedev::Request> reqs = sent();
+    ASSERT_EQ(reqs.size(), 1u);
+    expect_request(reqs[0], args, user);
+
+    std::vector<LogLine> lines = logs();
+    expect_single_line(lines, c.failure, 4, kFaultCode, user.c_str());
+    size_t failure_at = lines.size();
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (c.failure.matches(lines[i].text, user.c_str()))
+            failure_at = i;
+    for (const LogExpectation &e : c.logs)
+    {
+        SCOPED_TRACE(std::string(when_name(e.when)) + ": " + e.text.show());
+        size_t at = lines.size();
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (e.text.matches(lines[i].text, user.c_str(), e.when == LogExpectation::When::Before))
+                at = i;
+        if (e.when == LogExpectation::When::AfterOk)
+        {
+            EXPECT_EQ(at, lines.size()) << "logged after a failure:" << describe(lines);
+            continue;
+        }
+        ASSERT_LT(at, lines.size()) << "not logged:" << describe(lines);
+        EXPECT_EQ(lines[at].file, kSourceName);
+        if (e.when == LogExpectation::When::Before)
+        {
+            EXPECT_LT(at, failure_at) << "must come before the failure line";
+            EXPECT_EQ(lines[at].level, 1u);
+            EXPECT_EQ(lines[at].code, 0u);
+        }
+        else
+        {
+            EXPECT_GT(at, failure_at) << "must come after the failure line";
+            EXPECT_EQ(lines[at].level, 4u);
+            EXPECT_EQ(lines[at].code, kFaultCode);
+        }
+    }
+}
+
+TEST_P(ConfigExport, Success)
+{
+    QX_API_ROW_OK();
+    const Case &c = GetParam();
+    std::string user = session();
+    CallArgs args = c.invoker->prepare(user.c_str());
+    std::string body = answer_body(args);
+    dev.on(c.operation, [body](const fakedev::Request &) { return fakedev::Reply::soap(body); });
+    EXPECT_EQ(call(args), ERR_SDK_SUCCEED);
+    std::vector<fakedev::Request> reqs = sent();
+    ASSERT_EQ(reqs.size(), 1u);
+    expect_request(reqs[0], args, user);
+    expect_answer_arrived(args);
+
+    /* The log lines of a success are the row's information lines, in their order. */
+    std::vector<LogLine> lines = logs();
+    std::vector<const LogExpectation *> expected;
+    for (const LogExpectation &e : c.logs)
+        if (e.when == LogExpectation::When::Before)
+            expected.push_back(&e);
+    for (const LogExpectation &e : c.logs)
+        if (e.when != LogExpectation::When::Before)
+            expected.push_back(&e);
+    ASSERT_EQ(lines.size(), expected.size()) << describe(lines);
+    for (size_t i = 0; i < lines.size(); ++i)
+    {
+        const LogExpectation &e = *expected[i];
+        EXPECT_TRUE(e.text.matches(lines[i].text, user.c_str()))
+            << "expected " << when_name(e.when) << ": " << e.text.show() << "\nlogged: " << lines[i].text;
+        EXPECT_EQ(lines[i].file, kSourceName);
+        EXPECT_EQ(lines[i].level, e.when == LogExpectation::When::After ? 4u : 1u);
+        EXPECT_EQ(lines[i].code, 0u);
+    }
+}
+} // namespace qx_api_test

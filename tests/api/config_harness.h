@@ -1,0 +1,140 @@
+/*
+ * The export table test: one row per configuration export, read from a family's rows
+ * file (tests/api/<family>.cases), each run as five cases against the fake camera:
+ * NullUser, NullPointers, UnknownUser, DeviceFault and Success. The rows are written
+ * from the design's own tables, never from the library's.
+ *
+ * Rows file: one export per line, fields separated by " | ", "#" starts a comment line.
+ *   export | operation | request members | answer | check text | no-session text |
+ *   failure text | log lines
+ * request members  name=value in wire order; value: $user (the session's user ID), a
+ *                  number, or * (the structure argument, carrying its type's "in" values)
+ * answer           element (the output structure's element with its "out" values),
+ *                  value <member>=<n> (a scalar Get's wrapper; n must arrive through the
+ *                  output pointer), result <member>=<n> (a Set's wrapper; never consulted)
+ * check text       the 358 line; "none" when the export makes no check of its own (a NULL
+ *                  user ID or pointer then gives 459 with the no-session text)
+ * texts            printf formats as the export logs them: %p matches anything, %s is the
+ *                  user ID, other conversions take the values listed after " @ "
+ *                  (comma-separated); in double quotes the text is compared exactly,
+ *                  otherwise blanks at either end are ignored
+ * log lines        ";;"-separated, each "when: text [@ values]": before (level 1, code 0,
+ *                  right before the device call, so also when it fails), after-ok (level
+ *                  1, code 0, only after success), after (level 4 with the call's code,
+ *                  after the call and its failure line, whatever the outcome; after a
+ *                  failure its values are not compared)
+ *
+ * A family adds its rows file and one source file with its QX_API_TYPE registrations and
+ * QX_API_FAMILY(name, "file.cases", QX_API_INVOKER(export), ...). One export's cases run
+ * alone with a gtest filter: test_api_config --gtest_filter='*QX_SDK_GetExposureCfg'.
+ */
+#ifndef QX_API_CONFIG_HARNESS_H
+#define QX_API_CONFIG_HARNESS_H
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "config_invoker.h"
+#include "core_fixture.h"
+
+namespace qx_api_test
+{
+/* A log text as a row gives it. */
+struct Text
+{
+    std::string format;
+    bool exact = false;
+    std::vector<std::string> values; /* for the conversions other than %p and %s */
+
+    bool empty() const { return format.empty(); }
+    /* Whether a logged line matches; user NULL: %s matches anything; with values_known
+     * false every conversion matches anything. */
+    bool matches(const std::string &line, const char *user, bool values_known = true) const;
+    std::string show() const;
+};
+
+struct LogExpectation
+{
+    enum class When
+    {
+        Before,
+        AfterOk,
+        After
+    };
+    When when;
+    Text text;
+};
+
+struct Member
+{
+    std::string name;
+    std::string value; /* "$user", a number, or "*" */
+};
+
+struct Case
+{
+    std::string file;
+    int line = 0;
+    std::string error; /* a fault of the row itself */
+
+    std::string name; /* the export */
+    std::string operation;
+    std::vector<Member> members;
+    enum class Answer
+    {
+        Element,
+        Value,
+        Result
+    } answer = Answer::Result;
+    std::string answer_member;
+    ULONG answer_value = 0;
+    bool checked = true;
+    Text check, no_session, failure;
+    std::vector<LogExpectation> logs;
+
+    const Invoker *invoker = nullptr;
+};
+
+/* Reads a rows file of the source folder and pairs each row with its invoker; a row
+ * without an invoker, or an invoker without a row, becomes a case that fails. */
+std::vector<Case> load_family(const char *file, std::vector<Invoker> invokers);
+
+std::string case_name(const ::testing::TestParamInfo<Case> &info);
+
+/* The device fault used for the failure cases, and the code it maps to. */
+extern const char *const kFaultText;
+extern const ULONG kFaultCode;
+/* A user ID that no session has. */
+extern const char *const kUnknownUser;
+/* The source-file name every configuration export logs with. */
+extern const char *const kSourceName;
+
+class ConfigExport : public CoreTest, public ::testing::WithParamInterface<Case>
+{
+protected:
+    /* Logs in and forgets what the login logged and sent. */
+    std::string session();
+    /* Calls the export; the caller's structures stay in args. */
+    ULONG call(CallArgs &args);
+    std::vector<LogLine> logs() { return Sink::get().log_lines(); }
+    /* The requests of the row's operation that the camera received. */
+    std::vector<fakedev::Request> sent();
+    void expect_request(const fakedev::Request &r, const CallArgs &args, const std::string &user);
+    std::string answer_body(const CallArgs &args) const;
+    void expect_answer_arrived(const CallArgs &args);
+    /* The one line matching text, at level and with code, from the configuration source. */
+    void expect_single_line(const std::vector<LogLine> &lines, const Text &text, ULONG level, ULONG code,
+                            const char *user);
+};
+
+} // namespace qx_api_test
+
+#define QX_API_FAMILY(family, file, ...)                                                                          \
+    namespace qx_api_test                                                                                      \
+    {                                                                                                          \
+    INSTANTIATE_TEST_SUITE_P(family, ConfigExport, ::testing::ValuesIn(load_family(file, {__VA_ARGS__})),     \
+                             case_name);                                                                       \
+    }
+
+#endif

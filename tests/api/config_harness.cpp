@@ -1,6 +1,7 @@
 /* The export table test's rows, their reading and the five cases run for every row. */
 #include "config_harness.h"
 
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -400,15 +401,51 @@ std::string case_name(const ::testing::TestParamInfo<Case> &info)
     return info.param.name;
 }
 
+void PrintTo(const Case &c, std::ostream *os)
+{
+    *os << c.file << ":" << c.line << " " << c.name;
+}
+
 /* ------------------------------------------------------------------------- */
 /* The cases                                                                   */
 /* ------------------------------------------------------------------------- */
-std::string ConfigExport::session()
+fakedev::Device *ConfigExport::s_dev = nullptr;
+std::string ConfigExport::s_user;
+
+void ConfigExport::SetUpTestSuite()
 {
-    std::string id = login();
-    dev.clear();
     Sink::get().clear();
-    return id;
+    QX_SDK_RegWriteLogCallBack(Sink::on_log);
+    QX_SDK_SetKeepAliveInterval(0xFFFFFFFFu); /* no keep-alive sweep while the cases run */
+    ASSERT_EQ(QX_SDK_Initiate(), ERR_SDK_SUCCEED);
+    fakedev::CameraConfig cfg;
+    s_dev = new fakedev::Device();
+    fakedev::install_camera(*s_dev, cfg);
+    QX_SDK_USER_LOGIN_INFO_S st;
+    std::memset(&st, 0, sizeof st);
+    std::snprintf(st.szServerIP, sizeof st.szServerIP, "%s", "127.0.0.1");
+    st.usServerPort = s_dev->port();
+    std::snprintf(st.szUserName, sizeof st.szUserName, "%s", cfg.user.c_str());
+    std::snprintf(st.szPassword, sizeof st.szPassword, "%s", cfg.password.c_str());
+    ASSERT_EQ(QX_SDK_Login(&st), ERR_SDK_SUCCEED);
+    s_user = st.szUserID;
+}
+
+void ConfigExport::TearDownTestSuite()
+{
+    QX_SDK_Cleanup();
+    delete s_dev;
+    s_dev = nullptr;
+    QX_SDK_SetKeepAliveInterval(0);
+    QX_SDK_RegWriteLogCallBack(nullptr);
+}
+
+void ConfigExport::SetUp()
+{
+    ASSERT_NE(s_dev, nullptr);
+    ASSERT_FALSE(s_user.empty()) << "no session";
+    s_dev->clear();
+    Sink::get().clear();
 }
 
 ULONG ConfigExport::call(CallArgs &args)
@@ -418,7 +455,7 @@ ULONG ConfigExport::call(CallArgs &args)
 
 std::vector<fakedev::Request> ConfigExport::sent()
 {
-    return dev.requests(GetParam().operation);
+    return s_dev->requests(GetParam().operation);
 }
 
 namespace
@@ -460,7 +497,7 @@ const char *when_name(LogExpectation::When w)
 }
 } // namespace
 
-void ConfigExport::expect_request(const fakedev::Request &r, const CallArgs &args, const std::string &user)
+void ConfigExport::expect_request(const fakedev::Request &r, const std::string &user)
 {
     const Case &c = GetParam();
     fakedev::Node op = r.operation_node();
@@ -497,14 +534,13 @@ void ConfigExport::expect_request(const fakedev::Request &r, const CallArgs &arg
                     << m.name << "." << f.path << ": expected " << f.in << ", sent "
                     << (v ? "\"" + v->text + "\"" : "nothing");
             }
-            (void)args;
         }
         else
             EXPECT_EQ(n->text, m.value) << m.name;
     }
 }
 
-std::string ConfigExport::answer_body(const CallArgs &) const
+std::string ConfigExport::answer_body() const
 {
     const Case &c = GetParam();
     std::string op = c.operation; /* "SDK-GetX" */
@@ -563,7 +599,6 @@ TEST_P(ConfigExport, NullUser)
 {
     QX_API_ROW_OK();
     const Case &c = GetParam();
-    session();
     CallArgs args = c.invoker->prepare(nullptr);
     ULONG rc = call(args);
     std::vector<LogLine> lines = logs();
@@ -613,11 +648,10 @@ TEST_P(ConfigExport, UnknownUser)
 {
     QX_API_ROW_OK();
     const Case &c = GetParam();
-    session();
     CallArgs args = c.invoker->prepare(kUnknownUser);
     EXPECT_EQ(call(args), ERR_SDK_USER_NOT_EXIST);
     std::vector<LogLine> lines = logs();
-    EXPECT_TRUE(dev.requests().empty()) << "no connection to the device";
+    EXPECT_TRUE(dev().requests().empty()) << "no connection to the device";
     ASSERT_EQ(lines.size(), 1u) << describe(lines);
     expect_single_line(lines, c.no_session, 4, ERR_SDK_USER_NOT_EXIST, kUnknownUser);
 }
@@ -627,12 +661,12 @@ TEST_P(ConfigExport, DeviceFault)
     QX_API_ROW_OK();
     const Case &c = GetParam();
     std::string user = session();
-    dev.on(c.operation, [](const fakedev::Request &) { return fakedev::Reply::fault11(kFaultText); });
+    dev().on(c.operation, [](const fakedev::Request &) { return fakedev::Reply::fault11(kFaultText); });
     CallArgs args = c.invoker->prepare(user.c_str());
     EXPECT_EQ(call(args), kFaultCode);
     std::vector<fakedev::Request> reqs = sent();
     ASSERT_EQ(reqs.size(), 1u);
-    expect_request(reqs[0], args, user);
+    expect_request(reqs[0], user);
 
     std::vector<LogLine> lines = logs();
     expect_single_line(lines, c.failure, 4, kFaultCode, user.c_str());
@@ -675,12 +709,12 @@ TEST_P(ConfigExport, Success)
     const Case &c = GetParam();
     std::string user = session();
     CallArgs args = c.invoker->prepare(user.c_str());
-    std::string body = answer_body(args);
-    dev.on(c.operation, [body](const fakedev::Request &) { return fakedev::Reply::soap(body); });
+    std::string body = answer_body();
+    dev().on(c.operation, [body](const fakedev::Request &) { return fakedev::Reply::soap(body); });
     EXPECT_EQ(call(args), ERR_SDK_SUCCEED);
     std::vector<fakedev::Request> reqs = sent();
     ASSERT_EQ(reqs.size(), 1u);
-    expect_request(reqs[0], args, user);
+    expect_request(reqs[0], user);
     expect_answer_arrived(args);
 
     /* The log lines of a success are the row's information lines, in their order. */

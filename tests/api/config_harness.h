@@ -101,6 +101,8 @@ struct Case
 std::vector<Case> load_family(const char *file, std::vector<Invoker> invokers);
 
 std::string case_name(const ::testing::TestParamInfo<Case> &info);
+/* A failing case shows its row, not its bytes. */
+void PrintTo(const Case &c, std::ostream *os);
 
 /* The device fault used for the failure cases, and the code it maps to. */
 extern const char *const kFaultText;
@@ -110,22 +112,34 @@ extern const char *const kUnknownUser;
 /* The source-file name every configuration export logs with. */
 extern const char *const kSourceName;
 
-class ConfigExport : public CoreTest, public ::testing::WithParamInterface<Case>
+/* The library is started, the fake camera installed and its user logged in once per
+ * family; each case starts with the camera's records and the captured log cleared. */
+class ConfigExport : public ::testing::TestWithParam<Case>
 {
+public:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+
 protected:
-    /* Logs in and forgets what the login logged and sent. */
-    std::string session();
+    void SetUp() override;
+    /* The session's user ID. */
+    std::string session() const { return s_user; }
+    fakedev::Device &dev() { return *s_dev; }
     /* Calls the export; the caller's structures stay in args. */
     ULONG call(CallArgs &args);
     std::vector<LogLine> logs() { return Sink::get().log_lines(); }
     /* The requests of the row's operation that the camera received. */
     std::vector<fakedev::Request> sent();
-    void expect_request(const fakedev::Request &r, const CallArgs &args, const std::string &user);
-    std::string answer_body(const CallArgs &args) const;
+    void expect_request(const fakedev::Request &r, const std::string &user);
+    std::string answer_body() const;
     void expect_answer_arrived(const CallArgs &args);
     /* The one line matching text, at level and with code, from the configuration source. */
     void expect_single_line(const std::vector<LogLine> &lines, const Text &text, ULONG level, ULONG code,
                             const char *user);
+
+private:
+    static fakedev::Device *s_dev;
+    static std::string s_user;
 };
 
 } // namespace qx_api_test

@@ -416,7 +416,7 @@ void ConfigExport::SetUpTestSuite()
 {
     Sink::get().clear();
     QX_SDK_RegWriteLogCallBack(Sink::on_log);
-    QX_SDK_SetKeepAliveInterval(0xFFFFFFFFu); /* no keep-alive sweep while the cases run */
+    qx::set_keepalive_interval(0xFFFFFFFFu); /* no keep-alive sweep while the cases run */
     ASSERT_EQ(QX_SDK_Initiate(), ERR_SDK_SUCCEED);
     fakedev::CameraConfig cfg;
     s_dev = new fakedev::Device();
@@ -436,7 +436,7 @@ void ConfigExport::TearDownTestSuite()
     QX_SDK_Cleanup();
     delete s_dev;
     s_dev = nullptr;
-    QX_SDK_SetKeepAliveInterval(0);
+    qx::set_keepalive_interval(0);
     QX_SDK_RegWriteLogCallBack(nullptr);
 }
 

@@ -394,9 +394,12 @@ TEST_P(ListNeed, ForZeroOneAndThreeElements)
     for (size_t i = 0; i < 3; ++i)
         EXPECT_EQ(qx::api::list_need(r.header, r.element, counts[i]), expected[i]) << "n = " << counts[i];
     for (const BlockNeed &b : kBlocks)
-        if (r.wire == b.wire)
-            for (size_t i = 0; i < 3; ++i)
-                EXPECT_EQ(b.need(counts[i]), expected[i]) << "the public block, n = " << counts[i];
+    {
+        if (r.wire != b.wire)
+            continue;
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(b.need(counts[i]), expected[i]) << "the public block, n = " << counts[i];
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ListExports, ListNeed, ::testing::ValuesIn(list_rows()), list_row_name);

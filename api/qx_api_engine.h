@@ -158,14 +158,15 @@ struct Row
     const char *pcNoUser;  /* 459: the user ID */
     const char *pcFail;    /* the mapped code: see FailArgs */
     Timeouts stTimeouts;
+    ULONG ulAlsoSucceeds;  /* a mapped code taken as success, without a log (0: none) */
     int iChecked;          /* the pointers that pcCheck names */
     FailArgs enFailArgs;
     unsigned uLine;        /* where the row stands, for the log lines */
 
     constexpr Row(const char *check, const char *no_user, const char *fail, Timeouts timeouts = {},
-                  unsigned line = __builtin_LINE())
+                  ULONG also_succeeds = 0, unsigned line = __builtin_LINE())
         : pcCheck(check), pcNoUser(user_text(no_user)), pcFail(fail), stTimeouts(timeouts),
-          iChecked(checked_pointers(check)), enFailArgs(fail_args(fail)), uLine(line)
+          ulAlsoSucceeds(also_succeeds), iChecked(checked_pointers(check)), enFailArgs(fail_args(fail)), uLine(line)
     {
     }
 };
@@ -233,6 +234,8 @@ public:
         Op op{m_call.soap(), m_call.endpoint(), {}};
         (void)fn(op);
         ULONG ulRet = QX_SDK_GetSoapErrCode(m_call.soap());
+        if (ulRet != ERR_SDK_SUCCEED && ulRet == m_row.ulAlsoSucceeds)
+            ulRet = ERR_SDK_SUCCEED;
         if (ulRet != ERR_SDK_SUCCEED)
             log_fail(m_row, ulRet, m_pcUserID, ulChannel);
         return ulRet;

@@ -162,7 +162,12 @@ struct Session
     int iIndex;                          /* the table entry */
     QX_SDK_USER_LOGIN_INFO_S stLoginInfo; /* device address, port, user name, password, user ID */
     CHAR szClientIP[64];
+    USHORT usNatPort;                     /* the device's port through NAT, 0 when not notified */
 };
+
+/* Records the port under which the session's device is reached through NAT; false
+ * when there is no such session. */
+bool set_nat_port(const char *pcUserID, USHORT usPort);
 
 /* Clears the table and initialises each entry's mutex; 0 or 357. */
 ULONG init_user_list();

@@ -151,6 +151,7 @@ void qx::copy_session(int iIndex, qx::Session *pstSession)
     pstSession->iIndex = iIndex;
     pstSession->stLoginInfo = stInfo.stLoginInfo;
     qx::copy_field(pstSession->szClientIP, stInfo.szClientIP);
+    pstSession->usNatPort = stInfo.usNatPort;
 }
 
 bool qx::get_session(const char *pcUserID, qx::Session *pstSession)
@@ -229,4 +230,19 @@ void qx::make_endpoint(const QX_SDK_USER_LOGIN_INFO_S *pstLogin, char *pcBuf, si
     std::memcpy(szIP, pstLogin->szServerIP, sizeof pstLogin->szServerIP);
     szIP[sizeof pstLogin->szServerIP] = '\0';
     (void)QUVO_SDK_snprintf(pcBuf, ulSize, "http://%s:%hu", szIP, pstLogin->usServerPort);
+}
+
+bool qx::set_nat_port(const char *pcUserID, USHORT usPort)
+{
+    /* Written under the entry's lock, as every field of a record that is read while the
+     * session lives. */
+    qx::Session stSession;
+    if (!qx::get_session(pcUserID, &stSession))
+        return false;
+    QX_SDK_USER_NODE_S &stNode = gastUserList[stSession.iIndex];
+    qx::Lock lock(&stNode.gpstUserMutex);
+    if (stNode.bUsed.load() != 1 || !same_user(stNode.stUserInfo, pcUserID))
+        return false;
+    stNode.stUserInfo.usNatPort = usPort;
+    return true;
 }

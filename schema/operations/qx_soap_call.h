@@ -19,6 +19,17 @@ struct OpSpec
     bool bWrapper;                                    /* answer "SDK-<Op>Response" with one value */
 };
 
+/* One operation by name, with the size of its answer (out). kOpAnswers lists every
+ * operation of the table (generated with the client calls). */
+struct OpAnswer
+{
+    const char *pcName; /* "<Op>" */
+    const OpSpec *pstSpec;
+    unsigned long ulAnswerSize;
+};
+extern const OpAnswer kOpAnswers[];
+extern const unsigned kOpAnswerCount;
+
 /* Posts the request to the endpoint and reads the answer, or the Fault that comes
  * instead, into out. A NULL action is the empty SOAPAction; a NULL out sends the
  * request without waiting for the answer. Returns the toolkit status, also left in

@@ -15,7 +15,9 @@ Outputs (into --out):
                     `volatile` unions;
   qx_ops.h          the client calls soap_call_SDK_<Op> (declarations);
   qx_ops.cpp        the client calls: each fills its request and hands it, with three
-                    small adapters, to the one generic call engine;
+                    small adapters, to the one generic call engine; and qx::kOpAnswers,
+                    every operation's row with the size of its answer, for the tools
+                    that read every answer (the answer fuzzer);
   qx_ops_list.inc   one X(...) row per operation, for tests and tools.
 
 Header conventions the parser relies on (kept deliberately narrow):
@@ -464,6 +466,12 @@ def generate(args):
             c.append("    " + call_assign(m))
         c.append("    return qx::soap_call(soap, soap_endpoint, soap_action, kOp_%s, &req, out);\n}\n" % op.name)
         rows.append('X(%s, "%s", %s, "%s")' % (op.name, req_tag, op.answer_kind, ans_tag))
+    # Every operation's row with its answer's size, for the tools that visit every answer.
+    c.append("const qx::OpAnswer qx::kOpAnswers[] = {")
+    for op in ops:
+        c.append("    {\"%s\", &kOp_%s, sizeof(%s)}," % (op.name, op.name, op.answer_type))
+    c.append("};")
+    c.append("const unsigned qx::kOpAnswerCount = sizeof qx::kOpAnswers / sizeof qx::kOpAnswers[0];")
     h += ["", "#endif"]
     write(os.path.join(args.out, "qx_ops.h"), "\n".join(h) + "\n")
     write(os.path.join(args.out, "qx_ops.cpp"), "\n".join(c) + "\n")

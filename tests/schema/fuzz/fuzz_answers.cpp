@@ -1,51 +1,50 @@
-/* libFuzzer target: device answers read by the schema's readers. The first byte picks the
- * reader (a structure of each form: texts and fixed arrays, counted lists, unions, the
- * radar entries, the status answer); the rest is the answer element, read the way a
- * device call reads it. */
+/* libFuzzer target: device answers read by the readers of every operation of the table.
+ * The input names its operation on its first line ("GetExposureCfg\n<QUVO-QX-EXPOSURE-CFG-S>
+ * ..."); an input whose first line names none picks one by its first two bytes, so that
+ * mutated inputs still reach every reader. The rest is the answer element, read as the
+ * call engine reads it after the Body's start: the operation's defaults, then its reader. */
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "qx_soap_call.h"
 #include "qx_wire_testkit.h"
 
 namespace
 {
-template <class T, class R> void read_into(qx_test::Ctx &ctx, const std::string &xml, R reader, const char *tag)
+const qx::OpAnswer &pick(const std::string &input, std::string *xml)
 {
-    T value;
-    std::memset(&value, 0, sizeof value);
-    (void)qx_test::from_xml(ctx, xml, [&](struct soap *s) { return reader(s, tag, &value, ""); });
+    const size_t eol = input.find('\n');
+    if (eol != std::string::npos)
+    {
+        const std::string name = input.substr(0, eol);
+        for (unsigned i = 0; i < qx::kOpAnswerCount; ++i)
+            if (name == qx::kOpAnswers[i].pcName)
+            {
+                *xml = input.substr(eol + 1);
+                return qx::kOpAnswers[i];
+            }
+    }
+    const unsigned n = static_cast<unsigned char>(input[0]) | static_cast<unsigned char>(input[1]) << 8;
+    *xml = input.substr(2);
+    return qx::kOpAnswers[n % qx::kOpAnswerCount];
 }
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (size < 1)
+    if (size < 2)
         return 0;
+    std::string xml;
+    const qx::OpAnswer &op = pick(std::string(reinterpret_cast<const char *>(data), size), &xml);
+    /* the answer's storage, aligned for any of its members */
+    std::vector<std::max_align_t> out(op.ulAnswerSize / sizeof(std::max_align_t) + 1);
     qx_test::Ctx ctx;
-    const std::string xml(reinterpret_cast<const char *>(data) + 1, size - 1);
-    switch (data[0] % 6)
-    {
-    case 0:
-        read_into<QX_SDK_USER_LOGIN_INFO_S>(ctx, xml, soap_in_QX_SDK_USER_LOGIN_INFO_S, "QX-SDK-USER-LOGIN-INFO-S");
-        break;
-    case 1:
-        read_into<QX_SDK_STATUS_PARAM_S>(ctx, xml, soap_in_QX_SDK_STATUS_PARAM_S, "QX-SDK-STATUS-PARAM-S");
-        break;
-    case 2:
-        read_into<QX_SDK_IVA_RULE_LIST_S>(ctx, xml, soap_in_QX_SDK_IVA_RULE_LIST_S, "QX-SDK-IVA-RULE-LIST-S");
-        break;
-    case 3:
-        read_into<QUVO_QX_RADAR_CFG_S>(ctx, xml, soap_in_QUVO_QX_RADAR_CFG_S, "QUVO-QX-RADAR-CFG-S");
-        break;
-    case 4:
-        read_into<QUVO_QX_SPEED_LIMIT_CFG_S>(ctx, xml, soap_in_QUVO_QX_SPEED_LIMIT_CFG_S, "QUVO-QX-SPEED-LIMIT-CFG-S");
-        break;
-    default:
-        read_into<QX_SDK_OPERATE_LOG_LIST_INFO_S>(ctx, xml, soap_in_QX_SDK_OPERATE_LOG_LIST_INFO_S,
-                                                  "QX-SDK-OPERATE-LOG-LIST-INFO-S");
-        break;
-    }
+    (void)qx_test::from_xml(ctx, xml, [&](struct soap *s) -> const void * {
+        op.pstSpec->pfPreset(s, out.data());
+        return op.pstSpec->pfRead(s, out.data()) == SOAP_OK ? out.data() : nullptr;
+    });
     return 0;
 }

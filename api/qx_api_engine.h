@@ -142,6 +142,7 @@ constexpr const char *user_text(const char *f)
 constexpr const char *kNoUser = "User not exist:pcUserID[%s] ";
 constexpr const char *kNoUserTight = "User not exist:pcUserID[%s]";
 constexpr const char *kNoUserBlank = "User not exist: pcUserID[%s]";
+constexpr const char *kNoUserBlankEnd = "User not exist: pcUserID[%s] ";
 
 /* Time-outs of a call, in seconds. */
 struct Timeouts

@@ -52,3 +52,4 @@ static_assert(offsetof(QX_SDK_MUTIVIDEO_ENCODER_CFG_BLOCK_S, astVideoEncoderCfg)
 static_assert(offsetof(QX_SDK_RTSP_MULTICAST_ADDR_CFG_BLOCK_S, astMulticastAddrParam) == 4 && sizeof(QUVO_QX_RTSP_MULTICAST_ADDR_PARAM_S) == 72, "QX_SDK_RTSP_MULTICAST_ADDR_CFG_BLOCK_S");
 static_assert(offsetof(QX_SDK_OPERATE_LOG_LIST_INFO_BLOCK_S, astOpLogInfoList) == 12 && sizeof(QUVO_QX_OPERATE_LOG_INFO_S) == 196, "QX_SDK_OPERATE_LOG_LIST_INFO_BLOCK_S");
 static_assert(offsetof(QX_SDK_IPFILTER_INFO_BLOCK_S, astFilterInfos) == 12 && sizeof(QUVO_QX_IPFILTER_IP_INFO_S) == 64, "QX_SDK_IPFILTER_INFO_BLOCK_S");
+static_assert(sizeof(QX_SDK_WIFI_SCANNING_INFO_BLOCK_S) == 5444 && sizeof(QUVO_QX_WIFI_AP_INFO_S) == 136, "QX_SDK_WIFI_SCANNING_INFO_BLOCK_S");

@@ -59,6 +59,7 @@ template <class W, class E> struct ListShape
     std::size_t ulCountAt; /* offset of the count in the caller's block */
     std::size_t ulHeader;  /* offset of the first element */
     NoArray enNoArray;
+    bool bSendInPlace = false; /* a Set sends the caller's elements where they stand, no copy */
 };
 
 /* The bytes a block needs for n elements: the header and room for at least one. */
@@ -161,7 +162,12 @@ ULONG list_set(const Row &row, const ListTexts &texts, const ListShape<W, E> &sh
     W stWire;
     std::memset(&stWire, 0, sizeof stWire);
     stWire.*shape.pulCount = ulCount;
-    if (ulCount)
+    if (ulCount && shape.bSendInPlace)
+    {
+        stWire.*shape.ppItems = const_cast<E *>(reinterpret_cast<const E *>(pucBlock + shape.ulHeader));
+        stWire.*shape.piArrived = ulCount <= 0x7FFFFFFFu ? static_cast<int>(ulCount) : 0x7FFFFFFF;
+    }
+    else if (ulCount)
     {
         /* The wire list's length is an int: a count beyond it cannot be sent. */
         void *pvItems = ulCount <= 0x7FFFFFFFu && ullBytes <= SIZE_MAX ? frame.alloc(ullBytes) : nullptr;

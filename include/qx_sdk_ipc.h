@@ -135,5 +135,6 @@ QX_SDK_EXTERN_C_END
 #include "qx_sdk_ipc_lens.h"
 #include "qx_sdk_ipc_sensorhub.h"
 #include "qx_sdk_ipc_network.h"
+#include "qx_sdk_ipc_interface.h"
 
 #endif

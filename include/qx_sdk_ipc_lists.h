@@ -184,4 +184,12 @@ typedef struct QX_SDK_IPFILTER_INFO_BLOCK_S
     QUVO_QX_IPFILTER_IP_INFO_S astFilterInfos[1]; /* the elements, ulIPFilterNum of them */
 } QX_SDK_IPFILTER_INFO_BLOCK_S;
 
+/* The caller's block of a WiFi scan: room for the most access points a scan gives. */
+#define QX_SDK_WIFI_SCAN_MAX_AP 40
+typedef struct QX_SDK_WIFI_SCANNING_INFO_BLOCK_S
+{
+    ULONG ulScanNum;                                         /* access points found */
+    QUVO_QX_WIFI_AP_INFO_S astWiFiAPInfo[QX_SDK_WIFI_SCAN_MAX_AP]; /* ulScanNum of them */
+} QX_SDK_WIFI_SCANNING_INFO_BLOCK_S;
+
 #endif

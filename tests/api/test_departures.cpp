@@ -2,7 +2,9 @@
  * The exports of the image, lens and sensor-hub families that depart from the common
  * call: what the table of rows cannot say.
  */
+#include <atomic>
 #include <chrono>
+#include <thread>
 #include <type_traits>
 
 #include "config_harness.h"
@@ -187,41 +189,88 @@ TEST_F(Departures, SensorHubExtendedSettingsUseTheCConvention)
 namespace
 {
 using Timeouts = Departures;
+using Concurrent = Departures;
 
-/* Seconds until the call returned against a camera that accepts the request and never
- * answers. */
-double silent_call(fakedev::Device &dev, const std::string &op, const std::function<ULONG()> &call, ULONG *rc)
+struct DelayCase
 {
-    dev.on(op, [](const fakedev::Request &) { return fakedev::Reply::silence(); });
-    auto start = std::chrono::steady_clock::now();
-    *rc = call();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+    const char *what;
+    const char *op;
+    std::string answer;     /* sent after the delay */
+    int delay_s;
+    std::function<ULONG(const char *)> call;
+    ULONG result;           /* 357: the receive time-out, which leaves no fault text */
+    double min_s, max_s;    /* when the call returns */
+};
 } // namespace
 
-/* The video-in mode Set gives the device 30 s instead of 40; the failure is a receive
- * time-out without a fault text. */
-TEST_F(Timeouts, VideoInModeSetWaitsThirtySeconds)
+/* Against a camera that answers late: the video-in mode Set gives up after 30 s where its
+ * Get waits the usual 40 s; the sensor-hub port Get gives up after 20 s where the other
+ * sensor-hub Gets wait 40 s. */
+TEST_F(Timeouts, ShortenedReceiveTimeouts)
 {
     std::string user = session();
-    QUVO_QX_VIDEOIN_MODE_CFG_S st{};
-    ULONG rc = 0;
-    double s = silent_call(dev, "SDK-SetVideoInModeCfg", [&] { return QX_SDK_SetVideoInModeCfg(user.c_str(), 0, &st); },
-                           &rc);
-    EXPECT_EQ(rc, ERR_SDK_COMMON_FAIL);
-    EXPECT_GE(s, 29.0);
-    EXPECT_LT(s, 38.0);
+    QUVO_QX_VIDEOIN_MODE_CFG_S mode{};
+    QUVO_QX_IS_PORT_INFO_S port{};
+    port.stPortTypeInfo.ulPortId = 3;
+    QUVO_QX_PORTS_STAT_S ports{};
+    const DelayCase cases[] = {
+        {"video-in mode Set", "SDK-SetVideoInModeCfg",
+         "<SDK-SetVideoInModeCfgResponse><pulResult>0</pulResult></SDK-SetVideoInModeCfgResponse>", 32,
+         [&](const char *u) { return QX_SDK_SetVideoInModeCfg(u, 0, &mode); }, ERR_SDK_COMMON_FAIL, 29.0, 31.5},
+        {"video-in mode Get", "SDK-GetVideoInModeCfg", "<QUVO-QX-VIDEOIN-MODE-CFG-S/>", 32,
+         [&](const char *u) { return QX_SDK_GetVideoInModeCfg(u, 0, &mode); }, ERR_SDK_SUCCEED, 31.5, 39.0},
+        {"sensor-hub port Get", "SDK-GetIsPortCfg", "<QUVO-QX-IS-PORT-INFO-S/>", 22,
+         [&](const char *u) { return QX_SDK_GetIsPortCfg(u, &port); }, ERR_SDK_COMMON_FAIL, 19.0, 21.5},
+        {"sensor-hub ports Get", "SDK-GetIsPortsStat", "<QUVO-QX-PORTS-STAT-S/>", 22,
+         [&](const char *u) { return QX_SDK_GetIsPortsStat(u, &ports); }, ERR_SDK_SUCCEED, 21.5, 29.0},
+    };
+    for (const DelayCase &c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const std::string body = c.answer;
+        const int delay = c.delay_s;
+        dev.on(c.op, [body, delay](const fakedev::Request &) {
+            std::this_thread::sleep_for(std::chrono::seconds(delay));
+            return fakedev::Reply::soap(body);
+        });
+        auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(c.call(user.c_str()), c.result);
+        double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_GE(s, c.min_s);
+        EXPECT_LT(s, c.max_s);
+    }
 }
 
-/* The sensor-hub port Get gives the device 20 s. */
-TEST_F(Timeouts, SensorHubPortGetWaitsTwentySeconds)
+/* Each call owns its context: calls for one session run side by side, and each caller
+ * gets its own answer. */
+TEST_F(Concurrent, CallsForOneSessionRunSideBySide)
 {
     std::string user = session();
-    QUVO_QX_IS_PORT_INFO_S st{};
-    st.stPortTypeInfo.ulPortId = 3;
-    ULONG rc = 0;
-    double s = silent_call(dev, "SDK-GetIsPortCfg", [&] { return QX_SDK_GetIsPortCfg(user.c_str(), &st); }, &rc);
-    EXPECT_EQ(rc, ERR_SDK_COMMON_FAIL);
-    EXPECT_GE(s, 19.0);
-    EXPECT_LT(s, 28.0);
+    dev.on("SDK-GetExposureCfg", [](const fakedev::Request &r) {
+        fakedev::Node op = r.operation_node();
+        const fakedev::Node *ch = op.child("ulChlId");
+        return fakedev::Reply::soap("<QUVO-QX-EXPOSURE-CFG-S><ulImageType>" + (ch ? ch->text : std::string("0")) +
+                                    "</ulImageType></QUVO-QX-EXPOSURE-CFG-S>");
+    });
+    answer("SDK-SetDefogCfg", "<SDK-SetDefogCfgResponse><pulResult>0</pulResult></SDK-SetDefogCfgResponse>");
+    constexpr int kThreads = 8, kCalls = 10;
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kCalls; ++i)
+            {
+                QUVO_QX_EXPOSURE_CFG_S st{};
+                if (QX_SDK_GetExposureCfg(user.c_str(), 100 + t, 0, &st) != ERR_SDK_SUCCEED ||
+                    st.ulImageType != static_cast<ULONG>(100 + t))
+                    ++wrong;
+                QUVO_QX_DEFOG_CFG_S defog{};
+                if (QX_SDK_SetDefogCfg(user.c_str(), &defog) != ERR_SDK_SUCCEED)
+                    ++wrong;
+            }
+        });
+    for (std::thread &t : threads)
+        t.join();
+    EXPECT_EQ(wrong.load(), 0);
+    EXPECT_EQ(dev.count("SDK-GetExposureCfg"), static_cast<size_t>(kThreads * kCalls));
 }

@@ -191,6 +191,22 @@ TEST_F(ListProtocol, StatedCountAndArrivedElementsDiffer)
     }
 }
 
+/* A stated count whose need does not fit 32 bits never wraps into a small need: the caller
+ * is told the largest length and its block stays as it was. */
+TEST_F(ListProtocol, HugeStatedCountsDoNotWrap)
+{
+    for (ULONG stated : {0x20000000u, 0xFFFFFFFFu})
+    {
+        SCOPED_TRACE(stated);
+        device_answers(answer(stated, 2));
+        std::vector<unsigned char> b = block(64);
+        ULONG len = static_cast<ULONG>(b.size());
+        EXPECT_EQ(get_list(user.c_str(), &len, b.data()), ERR_SDK_BUFFER_NOT_ENOUGH);
+        EXPECT_EQ(len, 0xFFFFFFFFu);
+        EXPECT_TRUE(untouched_from(b, 0));
+    }
+}
+
 TEST_F(ListProtocol, AnswerWithoutItsArray)
 {
     struct

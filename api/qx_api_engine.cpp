@@ -19,11 +19,15 @@ void log_check(const Row &row, const char *pcUserID, std::initializer_list<const
 
 void log_no_user(const Row &row, const char *pcUserID)
 {
+    if (!row.pcNoUser)
+        return;
     QX_SDK_WriteLog(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, kSource, row.uLine, row.pcNoUser, shown(pcUserID));
 }
 
 void log_fail(const Row &row, ULONG ulCode, const char *pcUserID, ULONG ulChannel)
 {
+    if (!row.pcFail)
+        return;
     switch (row.enFailArgs)
     {
     case FailArgs::None:
@@ -49,7 +53,7 @@ ULONG Frame::open(const char *pcUserID, bool bUsable)
         log_no_user(m_row, pcUserID);
         return ERR_SDK_USER_NOT_EXIST;
     }
-    return m_call.prepare(m_row.stTimeouts.iRecv, m_row.stTimeouts.iSend);
+    return m_call.prepare(m_row.stTimeouts.iRecv, m_row.stTimeouts.iSend, m_row.usPort);
 }
 } // namespace api
 } // namespace qx

@@ -116,7 +116,8 @@ enum class FailArgs
 
 constexpr FailArgs fail_args(const char *f)
 {
-    return format_fits(f, "") ? FailArgs::None
+    return !f ? FailArgs::None /* an export that logs no failure */
+           : format_fits(f, "") ? FailArgs::None
            : format_fits(f, "s") ? FailArgs::User
            : format_fits(f, "su") ? FailArgs::UserChannel
                                   : throw "a failure text shows nothing, the user ID, or the user ID and the channel";
@@ -135,7 +136,8 @@ constexpr int checked_pointers(const char *f)
 
 constexpr const char *user_text(const char *f)
 {
-    return format_fits(f, "s") ? f : throw "a missing-session text shows the user ID once";
+    return !f ? f /* an export that logs no missing session */
+           : format_fits(f, "s") ? f : throw "a missing-session text shows the user ID once";
 }
 
 /* The missing-session texts that most exports share. */
@@ -156,18 +158,20 @@ struct Timeouts
 struct Row
 {
     const char *pcCheck;   /* 358: the pointers checked, pcUserID first (NULL: no check) */
-    const char *pcNoUser;  /* 459: the user ID */
-    const char *pcFail;    /* the mapped code: see FailArgs */
+    const char *pcNoUser;  /* 459: the user ID (NULL: not logged) */
+    const char *pcFail;    /* the mapped code: see FailArgs (NULL: not logged) */
     Timeouts stTimeouts;
     ULONG ulAlsoSucceeds;  /* a mapped code taken as success, without a log (0: none) */
+    USHORT usPort;         /* the device port called; 0: the session's */
     int iChecked;          /* the pointers that pcCheck names */
     FailArgs enFailArgs;
     unsigned uLine;        /* where the row stands, for the log lines */
 
     constexpr Row(const char *check, const char *no_user, const char *fail, Timeouts timeouts = {},
-                  ULONG also_succeeds = 0, unsigned line = __builtin_LINE())
+                  ULONG also_succeeds = 0, USHORT port = 0, unsigned line = __builtin_LINE())
         : pcCheck(check), pcNoUser(user_text(no_user)), pcFail(fail), stTimeouts(timeouts),
-          ulAlsoSucceeds(also_succeeds), iChecked(checked_pointers(check)), enFailArgs(fail_args(fail)), uLine(line)
+          ulAlsoSucceeds(also_succeeds), usPort(port), iChecked(checked_pointers(check)), enFailArgs(fail_args(fail)),
+          uLine(line)
     {
     }
 };
@@ -252,12 +256,13 @@ private:
     qx::SessionCall m_call;
 };
 
-/* Checks pcUserID and the pointers (358), then runs fn in a frame. */
+/* Checks pcUserID and the pointers (358), then runs fn in a frame. A row without a check
+ * text checks nothing: a NULL user ID then finds no session (459). */
 template <class Fn>
 ULONG call(const Row &row, const char *pcUserID, std::initializer_list<const void *> checked, Fn &&fn,
            ULONG ulChannel = 0)
 {
-    bool bValid = pcUserID != nullptr;
+    bool bValid = pcUserID != nullptr || !row.pcCheck;
     for (const void *p : checked)
         bValid = bValid && p != nullptr;
     if (!bValid)

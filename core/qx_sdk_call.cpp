@@ -24,9 +24,12 @@ bool qx::SessionCall::find(const char *pcUserID)
     return get_session(pcUserID, &m_stSession);
 }
 
-ULONG qx::SessionCall::prepare(int iRecvSeconds, int iSendSeconds)
+ULONG qx::SessionCall::prepare(int iRecvSeconds, int iSendSeconds, USHORT usPort)
 {
-    ULONG ulRet = DeviceCall::open(m_stSession.stLoginInfo);
+    QX_SDK_USER_LOGIN_INFO_S stLogin = m_stSession.stLoginInfo;
+    if (usPort != 0)
+        stLogin.usServerPort = usPort;
+    ULONG ulRet = DeviceCall::open(stLogin);
     if (ulRet == ERR_SDK_SUCCEED)
         context().set_timeouts(iRecvSeconds, iSendSeconds, kDefaultTimeoutSeconds, kDefaultTimeoutSeconds);
     return ulRet;

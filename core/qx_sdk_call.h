@@ -39,9 +39,11 @@ public:
 
     /* The two steps of open() for callers with texts of their own: find() copies the
      * session and logs nothing; prepare() makes the context with its receive and send
-     * time-outs (connect and accept at the default) and the endpoint, 0 or 359. */
+     * time-outs (connect and accept at the default) and the endpoint (on usPort of the
+     * session's device when it is not 0, else on the session's port), 0 or 359. */
     bool find(const char *pcUserID);
-    ULONG prepare(int iRecvSeconds = kDefaultTimeoutSeconds, int iSendSeconds = kDefaultTimeoutSeconds);
+    ULONG prepare(int iRecvSeconds = kDefaultTimeoutSeconds, int iSendSeconds = kDefaultTimeoutSeconds,
+                  USHORT usPort = 0);
 
     const Session &session() const { return m_stSession; }
 

@@ -53,3 +53,5 @@ static_assert(offsetof(QX_SDK_RTSP_MULTICAST_ADDR_CFG_BLOCK_S, astMulticastAddrP
 static_assert(offsetof(QX_SDK_OPERATE_LOG_LIST_INFO_BLOCK_S, astOpLogInfoList) == 12 && sizeof(QUVO_QX_OPERATE_LOG_INFO_S) == 196, "QX_SDK_OPERATE_LOG_LIST_INFO_BLOCK_S");
 static_assert(offsetof(QX_SDK_IPFILTER_INFO_BLOCK_S, astFilterInfos) == 12 && sizeof(QUVO_QX_IPFILTER_IP_INFO_S) == 64, "QX_SDK_IPFILTER_INFO_BLOCK_S");
 static_assert(sizeof(QX_SDK_WIFI_SCANNING_INFO_BLOCK_S) == 5444 && sizeof(QUVO_QX_WIFI_AP_INFO_S) == 136, "QX_SDK_WIFI_SCANNING_INFO_BLOCK_S");
+static_assert(sizeof(QX_SDK_TRACK_RECORD_S) == 1096 && offsetof(QX_SDK_CRUISE_TRACK_CFG_BLOCK_S, astTracks) == 4, "QX_SDK_CRUISE_TRACK_CFG_BLOCK_S");
+static_assert(sizeof(QX_SDK_CRUISE_SECTION_S) == 28 && sizeof(QX_SDK_CRUISE_DAY_S) == 112 && sizeof(QX_SDK_CRUISE_EXPLAN_S) == 124 && offsetof(QX_SDK_CRUISE_PLAN_CFG_BLOCK_S, astExPlans) == 788, "QX_SDK_CRUISE_PLAN_CFG_BLOCK_S");

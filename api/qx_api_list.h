@@ -74,6 +74,15 @@ inline ULONG as_length(std::uint64_t ullNeed)
     return ullNeed > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<ULONG>(ullNeed);
 }
 
+/* The elements to copy of a received list: as many as the device stated, never more than
+ * arrived (none without an array). */
+inline ULONG list_copied(ULONG ulStated, const void *pvItems, int iArrived)
+{
+    if (!pvItems || iArrived <= 0)
+        return 0;
+    return static_cast<ULONG>(iArrived) < ulStated ? static_cast<ULONG>(iArrived) : ulStated;
+}
+
 void log_short(const ListTexts &texts, const Row &row, ULONG ulLen, ULONG ulNeed);
 void log_no_array(const ListTexts &texts, const Row &row, const void *pvArray);
 void log_no_memory(const ListTexts &texts, const Row &row, std::uint64_t ullBytes);
@@ -111,12 +120,7 @@ ULONG list_get(const Row &row, const ListTexts &texts, const ListShape<W, E> &sh
     *pulBufferLen = as_length(ullNeed);
 
     const E *pstItems = stWire.*shape.ppItems;
-    const int iArrived = pstItems ? stWire.*shape.piArrived : 0;
-    ULONG ulCopied = ulStated;
-    if (iArrived < 0)
-        ulCopied = 0;
-    else if (static_cast<ULONG>(iArrived) < ulCopied)
-        ulCopied = static_cast<ULONG>(iArrived);
+    const ULONG ulCopied = list_copied(ulStated, pstItems, stWire.*shape.piArrived);
     unsigned char *pucBlock = static_cast<unsigned char *>(pvBlock);
     std::memcpy(pucBlock + shape.ulCountAt, &ulCopied, sizeof ulCopied);
     fill(stWire, pvBlock);

@@ -136,5 +136,7 @@ QX_SDK_EXTERN_C_END
 #include "qx_sdk_ipc_sensorhub.h"
 #include "qx_sdk_ipc_network.h"
 #include "qx_sdk_ipc_interface.h"
+#include "qx_sdk_ipc_system.h"
+#include "qx_sdk_ipc_ptz.h"
 
 #endif

@@ -191,5 +191,58 @@ typedef struct QX_SDK_WIFI_SCANNING_INFO_BLOCK_S
     ULONG ulScanNum;                                         /* access points found */
     QUVO_QX_WIFI_AP_INFO_S astWiFiAPInfo[QX_SDK_WIFI_SCAN_MAX_AP]; /* ulScanNum of them */
 } QX_SDK_WIFI_SCANNING_INFO_BLOCK_S;
+/* ------------------------------------------------------------------------- */
+/* Cruise tracks and cruise plans                                            */
+/* ------------------------------------------------------------------------- */
+
+/* The most points of a track. */
+#define QX_SDK_TRACK_POINT_MAX 64
+
+/* One track as the caller holds it: QX_SDK_PTZSetTrack sends one, QX_SDK_GetCruiseTrackCfg
+ * returns a list of them. */
+typedef struct QX_SDK_TRACK_RECORD_S
+{
+    ULONG ulTrackId;                                                /* track ID */
+    CHAR szTrackName[64];                                           /* track name */
+    ULONG ulPointNum;                                               /* number of points, at most 64 */
+    QUVO_QX_TRACK_POINT_INFO_S astTrackPoints[QX_SDK_TRACK_POINT_MAX]; /* the points, ulPointNum of them */
+} QX_SDK_TRACK_RECORD_S;
+
+/* The caller's block of QX_SDK_CRUISE_TRACK_CFG_S. */
+typedef struct QX_SDK_CRUISE_TRACK_CFG_BLOCK_S
+{
+    ULONG ulTrackNum;                    /* number of elements */
+    QX_SDK_TRACK_RECORD_S astTracks[1]; /* the elements, ulTrackNum of them */
+} QX_SDK_CRUISE_TRACK_CFG_BLOCK_S;
+
+/* One time section of a cruise plan: the track run from the start to the end time. */
+typedef struct QX_SDK_CRUISE_SECTION_S
+{
+    ULONG ulTrackId;       /* track to run */
+    CHAR szStartTime[12];  /* start time, as text */
+    CHAR szEndTime[12];    /* end time, as text */
+} QX_SDK_CRUISE_SECTION_S;
+
+/* The sections of one day of the week. */
+typedef struct QX_SDK_CRUISE_DAY_S
+{
+    QX_SDK_CRUISE_SECTION_S astSections[4];
+} QX_SDK_CRUISE_DAY_S;
+
+/* A dated plan: a date and its sections. */
+typedef struct QX_SDK_CRUISE_EXPLAN_S
+{
+    CHAR szFeastDay[12];                    /* the date, as text */
+    QX_SDK_CRUISE_SECTION_S astSections[4];
+} QX_SDK_CRUISE_EXPLAN_S;
+
+/* The caller's block of QX_SDK_CRUISE_PLAN_CFG_S: the week (the header with the count),
+ * then the dated plans. */
+typedef struct QX_SDK_CRUISE_PLAN_CFG_BLOCK_S
+{
+    QX_SDK_CRUISE_DAY_S astWeek[7];      /* the days of the week */
+    ULONG ulExPlanNum;                   /* number of elements */
+    QX_SDK_CRUISE_EXPLAN_S astExPlans[1]; /* the elements, ulExPlanNum of them */
+} QX_SDK_CRUISE_PLAN_CFG_BLOCK_S;
 
 #endif

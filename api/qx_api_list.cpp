@@ -10,13 +10,19 @@ namespace api
 {
 void log_short(const ListTexts &texts, const Row &row, ULONG ulLen, ULONG ulNeed)
 {
+    const bool bLenFirst = texts.enOrder == ShortOrder::LengthNeed;
     QX_SDK_WriteLog(QX_SDK_LOG_ERROR, ERR_SDK_BUFFER_NOT_ENOUGH, kSource, row.uLine, texts.pcShort,
-                    static_cast<unsigned long>(ulLen), static_cast<unsigned long>(ulNeed));
+                    static_cast<unsigned long>(bLenFirst ? ulLen : ulNeed),
+                    static_cast<unsigned long>(bLenFirst ? ulNeed : ulLen));
 }
 
-void log_no_array(const ListTexts &texts, const Row &row, const void *pvArray)
+void log_no_array(const ListTexts &texts, const Row &row, ULONG ulStated, const void *pvArray)
 {
-    QX_SDK_WriteLog(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, kSource, row.uLine, texts.pcNoArray, pvArray);
+    if (texts.bNoArrayCount)
+        QX_SDK_WriteLog(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, kSource, row.uLine, texts.pcNoArray,
+                        static_cast<unsigned long>(ulStated), pvArray);
+    else
+        QX_SDK_WriteLog(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, kSource, row.uLine, texts.pcNoArray, pvArray);
 }
 
 void log_no_memory(const ListTexts &texts, const Row &row, std::uint64_t ullBytes)

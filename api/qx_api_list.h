@@ -25,19 +25,30 @@ namespace qx
 {
 namespace api
 {
+/* In which order the 467 text shows the two lengths. */
+enum class ShortOrder
+{
+    LengthNeed, /* "BufferLen[%lu] less than need[%lu]" */
+    NeedLength  /* "ulRealSize[%lu] > ulBufferLen[%lu]" */
+};
+
 /* The texts of a list export beside those of its row. */
 struct ListTexts
 {
-    const char *pcShort;    /* 467: the caller's length and the need ("%lu", "%lu") */
-    const char *pcNoArray;  /* 357: the received array (one "%p") or nothing */
+    const char *pcShort;    /* 467: the caller's length and the need ("%lu", "%lu"), in enOrder */
+    const char *pcNoArray;  /* 357: nothing, the received array ("%p"), or the stated count and the array ("%lu", "%p") */
     const char *pcNoMemory; /* 359: the byte count ("%d") */
+    ShortOrder enOrder;
+    bool bNoArrayCount;     /* pcNoArray shows the stated count first */
 
     constexpr ListTexts(const char *short_text, const char *no_array = "param invalid, pstList[%p]",
-                        const char *no_memory = "malloc fail, size[%d]")
+                        const char *no_memory = "malloc fail, size[%d]", ShortOrder order = ShortOrder::LengthNeed)
         : pcShort(format_fits(short_text, "uu") ? short_text : throw "the length text shows two %lu"),
-          pcNoArray(format_fits(no_array, "p") || format_fits(no_array, "") ? no_array
-                                                                            : throw "the missing-array text shows one %p"),
-          pcNoMemory(format_fits(no_memory, "d") ? no_memory : throw "the memory text shows one %d")
+          pcNoArray(format_fits(no_array, "p") || format_fits(no_array, "") || format_fits(no_array, "up")
+                        ? no_array
+                        : throw "the missing-array text shows nothing, one %p, or one %lu and one %p"),
+          pcNoMemory(format_fits(no_memory, "d") ? no_memory : throw "the memory text shows one %d"), enOrder(order),
+          bNoArrayCount(format_fits(no_array, "up"))
     {
     }
 };
@@ -60,6 +71,7 @@ template <class W, class E> struct ListShape
     std::size_t ulHeader;  /* offset of the first element */
     NoArray enNoArray;
     bool bSendInPlace = false; /* a Set sends the caller's elements where they stand, no copy */
+    bool bLengthKept = false; /* a Get that fits leaves the caller's length as it was (else: the need) */
 };
 
 /* The bytes a block needs for n elements: the header and room for at least one. */
@@ -84,7 +96,7 @@ inline ULONG list_copied(ULONG ulStated, const void *pvItems, int iArrived)
 }
 
 void log_short(const ListTexts &texts, const Row &row, ULONG ulLen, ULONG ulNeed);
-void log_no_array(const ListTexts &texts, const Row &row, const void *pvArray);
+void log_no_array(const ListTexts &texts, const Row &row, ULONG ulStated, const void *pvArray);
 void log_no_memory(const ListTexts &texts, const Row &row, std::uint64_t ullBytes);
 
 /* A list Get: fn(op, ulBufferLen, wire) runs the operation; fill(wire, block), when
@@ -117,7 +129,8 @@ ULONG list_get(const Row &row, const ListTexts &texts, const ListShape<W, E> &sh
         *pulBufferLen = as_length(ullNeed);
         return ERR_SDK_BUFFER_NOT_ENOUGH;
     }
-    *pulBufferLen = as_length(ullNeed);
+    if (!shape.bLengthKept)
+        *pulBufferLen = as_length(ullNeed);
 
     const E *pstItems = stWire.*shape.ppItems;
     const ULONG ulCopied = list_copied(ulStated, pstItems, stWire.*shape.piArrived);
@@ -129,7 +142,7 @@ ULONG list_get(const Row &row, const ListTexts &texts, const ListShape<W, E> &sh
 
     if (!pstItems && (shape.enNoArray == NoArray::Fails || ulStated != 0))
     {
-        log_no_array(texts, row, pstItems);
+        log_no_array(texts, row, ulStated, pstItems);
         return ERR_SDK_COMMON_FAIL;
     }
     return ERR_SDK_SUCCEED;

@@ -44,6 +44,7 @@ static_assert(offsetof(QX_SDK_SYN_PIC_TYPE_CFG_BLOCK_S, astSynTypeBaseCfg) == 4 
 static_assert(offsetof(QX_SDK_SUB_OSD_EXPAND_CFG_BLOCK_S, astSubOSDBase) == 4 && sizeof(QUVO_QX_SUB_OSD_BASE_CFG_S) == 104, "QX_SDK_SUB_OSD_EXPAND_CFG_BLOCK_S");
 static_assert(offsetof(QX_SDK_CMD_RELATION_CFG_BLOCK_S, astCmdRtTable) == 4 && sizeof(QUVO_QX_CMD_RELATION_TABLE_S) == 20, "QX_SDK_CMD_RELATION_CFG_BLOCK_S");
 static_assert(offsetof(QX_SDK_OSD_3DCOVER_POS_BLOCK_S, astCoverPos) == 4 && sizeof(QUVO_QX_OSD_3DCOVER_POSITION_S) == 20, "QX_SDK_OSD_3DCOVER_POS_BLOCK_S");
+static_assert(sizeof(QX_SDK_OSD_3DCOVER_POS_BLOCK_S) == 484, "QX_SDK_OSD_3DCOVER_POS_BLOCK_S holds 24 areas");
 static_assert(offsetof(QX_SDK_ALARM_LINK_PARAM_BLOCK_S, astAlarmActCfg) == 8 && sizeof(QUVO_QX_ACT_CFG_S) == 16, "QX_SDK_ALARM_LINK_PARAM_BLOCK_S");
 static_assert(offsetof(QX_SDK_VIDEO_MOTION_CFG_BLOCK_S, astMotionDetectParam) == 4 && sizeof(QUVO_QX_MOTION_DETECT_PARAM_S) == 36, "QX_SDK_VIDEO_MOTION_CFG_BLOCK_S");
 static_assert(offsetof(QX_SDK_VIDEO_MOTION_LINE_CFG_BLOCK_S, astMotionDetectLineParam) == 4 && sizeof(QUVO_QX_MOTION_DETECT_LINE_PARAM_S) == 36, "QX_SDK_VIDEO_MOTION_LINE_CFG_BLOCK_S");
@@ -61,3 +62,12 @@ static_assert(offsetof(QX_SDK_IPFILTER_INFO_BLOCK_S, astFilterInfos) == 12 && si
 static_assert(sizeof(QX_SDK_WIFI_SCANNING_INFO_BLOCK_S) == 5444 && sizeof(QUVO_QX_WIFI_AP_INFO_S) == 136, "QX_SDK_WIFI_SCANNING_INFO_BLOCK_S");
 static_assert(sizeof(QX_SDK_TRACK_RECORD_S) == 1096 && offsetof(QX_SDK_CRUISE_TRACK_CFG_BLOCK_S, astTracks) == 4, "QX_SDK_CRUISE_TRACK_CFG_BLOCK_S");
 static_assert(sizeof(QX_SDK_CRUISE_SECTION_S) == 28 && sizeof(QX_SDK_CRUISE_DAY_S) == 112 && sizeof(QX_SDK_CRUISE_EXPLAN_S) == 124 && offsetof(QX_SDK_CRUISE_PLAN_CFG_BLOCK_S, astExPlans) == 788, "QX_SDK_CRUISE_PLAN_CFG_BLOCK_S");
+/* The defence plan: 24-byte sections, 7 x 4 of them, the count, then 108-byte plans; its
+ * need counts a 680-byte header. */
+static_assert(sizeof(QX_SDK_DEFEND_TIME_SECTION_S) == 24 && sizeof(QX_SDK_DEFEND_EXPLAN_S) == 108, "defence plan texts");
+static_assert(offsetof(QX_SDK_PLAN_TIME_BLOCK_S, ulPlanExtTimeNum) == 672 && offsetof(QX_SDK_PLAN_TIME_BLOCK_S, astExPlanTime) == 676, "QX_SDK_PLAN_TIME_BLOCK_S");
+static_assert(QX_SDK_DEFEND_PLAN_NEED(0) == 788 && QX_SDK_DEFEND_PLAN_NEED(1) == 788 && QX_SDK_DEFEND_PLAN_NEED(3) == 1004, "defence plan need");
+static_assert(QX_SDK_DEFEND_PLAN_NEED(1) >= sizeof(QX_SDK_PLAN_TIME_BLOCK_S), "the need covers the block");
+/* The live readings: 8 + 60 x 8 and 4 + 30 x 8 bytes. */
+static_assert(offsetof(QX_SDK_MOTION_ACTIVITY_BLOCK_S, astActivity) == 8 && sizeof(QUVO_QX_DETECTED_ACTIVITY_S) == 8 && sizeof(QX_SDK_MOTION_ACTIVITY_BLOCK_S) == 488, "QX_SDK_MOTION_ACTIVITY_BLOCK_S");
+static_assert(offsetof(QX_SDK_VOLUME_INFO_BLOCK_S, astVolumeInfo) == 4 && sizeof(QUVO_QX_SINGLE_VOLUME_S) == 8 && sizeof(QX_SDK_VOLUME_INFO_BLOCK_S) == 244, "QX_SDK_VOLUME_INFO_BLOCK_S");

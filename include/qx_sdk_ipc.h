@@ -138,5 +138,7 @@ QX_SDK_EXTERN_C_END
 #include "qx_sdk_ipc_interface.h"
 #include "qx_sdk_ipc_system.h"
 #include "qx_sdk_ipc_ptz.h"
+#include "qx_sdk_ipc_osd.h"
+#include "qx_sdk_ipc_alarm.h"
 
 #endif

@@ -74,11 +74,15 @@ typedef struct QX_SDK_CMD_RELATION_CFG_BLOCK_S
     QUVO_QX_CMD_RELATION_TABLE_S astCmdRtTable[1]; /* the elements, ulNum of them */
 } QX_SDK_CMD_RELATION_CFG_BLOCK_S;
 
-/* The caller's block of QX_SDK_OSD_3DCOVER_POS_S. */
+/* The most 3D cover areas that QX_SDK_Get3DCoverPos hands back. */
+#define QX_SDK_3DCOVER_POS_MAX 24
+
+/* The caller's block of QX_SDK_OSD_3DCOVER_POS_S: of fixed size (484 bytes), no length
+ * travels with it. */
 typedef struct QX_SDK_OSD_3DCOVER_POS_BLOCK_S
 {
     ULONG ulNum; /* number of elements */
-    QUVO_QX_OSD_3DCOVER_POSITION_S astCoverPos[1]; /* the elements, ulNum of them */
+    QUVO_QX_OSD_3DCOVER_POSITION_S astCoverPos[QX_SDK_3DCOVER_POS_MAX]; /* the elements, ulNum of them */
 } QX_SDK_OSD_3DCOVER_POS_BLOCK_S;
 
 /* The caller's block of QX_SDK_ALARM_LINK_PARAM_S. */
@@ -244,5 +248,65 @@ typedef struct QX_SDK_CRUISE_PLAN_CFG_BLOCK_S
     ULONG ulExPlanNum;                   /* number of elements */
     QX_SDK_CRUISE_EXPLAN_S astExPlans[1]; /* the elements, ulExPlanNum of them */
 } QX_SDK_CRUISE_PLAN_CFG_BLOCK_S;
+
+/* ------------------------------------------------------------------------- */
+/* The defence plan of an alarm (QX_SDK_GetDefendPlanCfg, QX_SDK_SetDefendPlanCfg)   */
+/* ------------------------------------------------------------------------- */
+
+/* The length of every text of the defence plan, in characters. A Get copies the device's
+ * texts cut at that length: a text that fills its field is not terminated. A Set sends
+ * at most one character less (the text is cut there and terminated). */
+#define QX_SDK_DEFEND_TEXT_LEN 12
+#define QX_SDK_DEFEND_DAYS 7
+#define QX_SDK_DEFEND_SECTIONS 4
+
+/* One time section: start and end time as the device writes them. */
+typedef struct QX_SDK_DEFEND_TIME_SECTION_S
+{
+    CHAR szStartTime[QX_SDK_DEFEND_TEXT_LEN];
+    CHAR szEndTime[QX_SDK_DEFEND_TEXT_LEN];
+} QX_SDK_DEFEND_TIME_SECTION_S;
+
+/* One dated extension plan: the date and its sections. */
+typedef struct QX_SDK_DEFEND_EXPLAN_S
+{
+    CHAR szExtDate[QX_SDK_DEFEND_TEXT_LEN];
+    QX_SDK_DEFEND_TIME_SECTION_S astTimeSection[QX_SDK_DEFEND_SECTIONS];
+} QX_SDK_DEFEND_EXPLAN_S;
+
+/* The caller's block of QX_SDK_PLAN_TIME_S: the week plan (day after day, section after
+ * section), the number of extension plans, then the extension plans back to back. */
+typedef struct QX_SDK_PLAN_TIME_BLOCK_S
+{
+    QX_SDK_DEFEND_TIME_SECTION_S astPlanTime[QX_SDK_DEFEND_DAYS][QX_SDK_DEFEND_SECTIONS];
+    ULONG ulPlanExtTimeNum; /* number of extension plans */
+    QX_SDK_DEFEND_EXPLAN_S astExPlanTime[1]; /* the extension plans, ulPlanExtTimeNum of them */
+} QX_SDK_PLAN_TIME_BLOCK_S;
+
+/* The length QX_SDK_GetDefendPlanCfg asks for n extension plans: 680 + 108 x max(n, 1)
+ * bytes, as the devices' clients count it (4 bytes more than the block itself needs). */
+#define QX_SDK_DEFEND_PLAN_NEED(n) (680u + 108u * ((n) > 1 ? (size_t)(n) : 1u))
+
+/* ------------------------------------------------------------------------- */
+/* Live readings of fixed capacity (QX_SDK_GetMotionActivity, QX_SDK_GetVolumeInfo)  */
+/* ------------------------------------------------------------------------- */
+
+#define QX_SDK_MOTION_ACTIVITY_MAX 60
+#define QX_SDK_VOLUME_INFO_MAX 30
+
+/* The caller's block of QX_SDK_MOTION_ACTIVITY_S: the area asked for, then the samples. */
+typedef struct QX_SDK_MOTION_ACTIVITY_BLOCK_S
+{
+    ULONG ulAreaID; /* in: the area whose activity is asked for */
+    ULONG ulSampleNum; /* out: number of samples */
+    QUVO_QX_DETECTED_ACTIVITY_S astActivity[QX_SDK_MOTION_ACTIVITY_MAX];
+} QX_SDK_MOTION_ACTIVITY_BLOCK_S;
+
+/* The caller's block of QX_SDK_VOLUME_INFO_S. */
+typedef struct QX_SDK_VOLUME_INFO_BLOCK_S
+{
+    ULONG ulFrameNum; /* number of entries */
+    QUVO_QX_SINGLE_VOLUME_S astVolumeInfo[QX_SDK_VOLUME_INFO_MAX];
+} QX_SDK_VOLUME_INFO_BLOCK_S;
 
 #endif

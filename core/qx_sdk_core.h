@@ -131,15 +131,15 @@ typedef struct QX_SDK_USER_INFO_S
     ULONG ulKeepAliveFailCount;
     QX_SDK_SUBSCRIBE_SLOT_S astSubscribe[qx::kMaxSubscriptions];
     BOOL_T bStopKeepAlive;
-    CHAR szSavePath[256];
-    BOOL_T bStorFileBusy;
+    CHAR szSavePath[256];      /* download-by-path folder, or folder and file while one is written */
+    BOOL_T bStorDownloading; /* a download by path runs */
     QX_SDK_UPDATE_INFO_S stUpdateInfo;
     QX_SDK_DOWNLOAD_INFO_S stDownloadInfo;
-    BOOL_T bExporting;
-    CHAR szExportFile[256];
-    CHAR szLogFile[256];
-    CHAR szTemplatePath[256];
-    CHAR szInnerCfgPath[256];
+    BOOL_T bOnvifExporting;
+    CHAR szOnvifCfgPath[256]; /* target folder of the ONVIF configuration exports */
+    CHAR szOnvifLogPath[256]; /* target folder of the ONVIF system-log export */
+    CHAR szTemplatePath[256];  /* target folder of the template export */
+    CHAR szInnerConfigDir[256]; /* target folder of the inner-configuration download */
     USHORT usNatPort;
 } QX_SDK_USER_INFO_S;
 

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 #include "qx_sdk_ipc_defs.h"
 
@@ -133,6 +134,81 @@ constexpr char kPathSeparator =
 #else
     '/';
 #endif
+} // namespace qxp
+
+/* ------------------------------------------------------------------------- */
+/* Files, folders, digests and zip archives.                                 */
+/* ------------------------------------------------------------------------- */
+
+/* Size of the path buffers of the transfer code (at most 255 characters and the NUL). */
+#define QUVO_SDK_PATH_LEN 256
+
+/* Folder modes: private temporary and cache folders, and every other folder. */
+#define QUVO_SDK_MODE_PRIVATE 0700u
+#define QUVO_SDK_MODE_DEFAULT 0755u
+
+/* 0 with the library's private temporary folder of this process, ending in the path
+ * separator, in pcPath (ulSize bytes). The folder is created on first use, readable by
+ * the owner alone and checked to belong to this user; 357 when it cannot be had. */
+ULONG QUVO_SDK_getFreePathAccess(ULONG ulSize, char *pcPath);
+/* 0 when the path exists. */
+ULONG QUVO_SDK_Access(const char *pcPath);
+/* 0 when the folder exists afterwards (a folder already there is no failure). ulMode 0
+ * gives QUVO_SDK_MODE_DEFAULT. */
+ULONG QUVO_SDK_mkdir(const char *pcFolder, ULONG ulMode);
+/* Removes the folder with everything it holds, never following a link. Only folders
+ * inside the private temporary folder of QUVO_SDK_getFreePathAccess are removed;
+ * 0 on success, 358 for any other folder, 357 when something stays. */
+ULONG QUVO_SDK_rmdir(const char *pcFolder);
+/* 0 when the file was copied. */
+ULONG QUVO_SDK_cp(const char *pcSource, const char *pcDest);
+/* The MD5 digest of the file as ulLen (32) lower-case hexadecimal characters and a NUL,
+ * in memory released with QUVO_SDK_free; NULL on failure. */
+char *QUVO_SDK_MD5_file(const char *pcPath, ULONG ulLen);
+void QUVO_SDK_free(void *p);
+/* Unpacks the zip archive into the folder (an absolute or relative path; the process's
+ * working folder is never changed). Every entry is checked before anything is written:
+ * a link, an entry that is no plain file or folder, a name that would leave the folder
+ * and two entries of one name refuse the archive (357). Files are written under the
+ * last part of their entry name. 0 on success. */
+ULONG QUVO_SDK_Uncompress(const char *pcArchive, const char *pcDestFolder);
+/* Writes one zip archive holding the files, each under the last part of its path;
+ * 0 on success. */
+ULONG QUVO_SDK_MultifileCompress(const char *const *ppcFiles, ULONG ulFileNum, const char *pcArchive);
+/* UTF-8 text (ulLen bytes) to the local code page, terminated, into pcOut of 256 bytes;
+ * 0 on success. On Linux the local code page is UTF-8: the text is checked and copied. */
+ULONG QUVO_SDK_utf8ToANSI(const char *pcText, ULONG ulLen, char *pcOut);
+
+namespace qxp
+{
+/* The size of an open file; false when it cannot be had. */
+bool file_size(std::FILE *pstFile, int64_t *pllSize);
+/* The error number of the last failed file call on this thread. */
+int file_last_error();
+/* The number of open file descriptors of the process, or -1. */
+int open_descriptor_count();
+
+/* Why a name cannot be used as a file name. */
+enum class NameFault
+{
+    None,
+    Empty,   /* nothing left, or "." or ".." */
+    Control, /* holds a control character */
+    TooLong  /* longer than the room for it */
+};
+
+/* Reduces a name that comes from outside (a device's attachment ID, an archive entry, a
+ * listing name, a user ID) to a base name that is safe to create inside a folder: one
+ * pair of angle brackets around it is dropped, and only what follows its last "/" or
+ * "\" is kept. The result goes into pcOut (ulOutSize bytes, never cut). */
+NameFault safe_base_name(const char *pcName, char *pcOut, size_t ulOutSize);
+
+/* pcFolder and pcName joined with the separator when the folder does not end in one,
+ * into pcOut; false (pcOut empty) when it does not fit. */
+bool join_path(const char *pcFolder, const char *pcName, char *pcOut, size_t ulOutSize);
+
+/* The part of a local path after its last separator ("/", and also "\" on Windows). */
+const char *path_base_name(const char *pcPath);
 } // namespace qxp
 
 #endif

@@ -25,6 +25,8 @@ int soap_call(struct soap *soap, const char *endpoint, const char *action, const
 
     soap_begin(soap);
     soap->encodingStyle = NULL; /* document/literal; soap_begin resets it */
+    if (op.pfSerialize)
+        op.pfSerialize(soap, req);
     if (soap_begin_count(soap))
         return soap->error;
     if ((soap->mode & SOAP_IO_LENGTH) && write_envelope(soap, op, req))

@@ -17,6 +17,9 @@ struct OpSpec
     void (*pfPreset)(struct soap *, void *out);       /* 0 for a wrapper value, the defaults of a structure */
     int (*pfRead)(struct soap *, void *out);          /* reads the answer element into out */
     bool bWrapper;                                    /* answer "SDK-<Op>Response" with one value */
+    /* Walks the request before it is written, so that its attachments are registered
+     * with the runtime; only requests that carry attachments need it. */
+    void (*pfSerialize)(struct soap *, const void *req) = nullptr;
 };
 
 /* One operation by name, with the size of its answer (out). kOpAnswers lists every

@@ -1,4 +1,5 @@
 #include "fakedev.h"
+#include "fakedev_mtom.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -270,6 +271,10 @@ bool Request::has_header(const std::string &name) const
 
 Node Request::envelope() const
 {
+    /* An MTOM request carries its envelope in the root part. */
+    std::vector<MimePart> parts;
+    if (request_parts(*this, &parts))
+        return parse_xml(parts.front().body);
     return parse_xml(body);
 }
 

@@ -1,0 +1,115 @@
+/*
+ * Attachment transfer: the private file operations and the streaming callbacks that
+ * move a file between the local disk and the device as one MTOM attachment, block by
+ * block, never whole in memory.
+ *
+ * Sending: QX_SDK_OpenData opens the local file and fills an attachment reference; a
+ * context that sends it installs the read callbacks
+ *     soap->fmimereadopen  = QX_SDK_MimeReadOpen;
+ *     soap->fmimeread      = QX_SDK_MimeRead;
+ *     soap->fmimereadclose = QX_SDK_MimeReadClose;
+ * and, once the call has returned, calls qx::close_data on the reference: the runtime
+ * runs the read-close callback only if it got as far as the read-open callback (not
+ * after a failed connect), and qx::close_data closes the file in that case.
+ *
+ * Receiving: a context installs one write set (open, write, close) of the table below in
+ * soap->fmimewriteopen / fmimewrite / fmimewriteclose. Every write-open callback finds
+ * its session through the user ID that the device echoes as the wsu:Id of the
+ * UsernameToken in the answer's header (QX_SDK_ONVIF_GetSoapUserID), takes its target
+ * folder from that session's record, and stores the attachment there under the
+ * attachment's ID reduced to a safe base name (brackets of the Content-ID dropped, only
+ * the part after the last "/" or "\\"); an ID that leaves no usable name, or a path that
+ * does not fit, fails the receive and creates no file. A refusing write-open always sets
+ * the context's error, so that the runtime never buffers the attachment in memory.
+ *
+ *   set                          write-open                        write                     write-close
+ *   storage file, plain          QX_SDK_MimeWriteOpenStorFile      QX_SDK_MimeWriteStorFile  QX_SDK_MimeWriteCloseStorFile
+ *   storage file, picture mode   QX_SDK_MimeWriteOpenPicture       QX_SDK_MimeWriteStorFile  (picture split)
+ *   traffic-light templates      QX_SDK_MimeWriteOpenTemplate      QX_SDK_MimeWrite          QX_SDK_MimeWriteCloseTemplate
+ *   inner configuration          QX_SDK_MimeWriteOpenInnerConfig   QX_SDK_MimeWrite          QX_SDK_MimeWriteClose
+ *   ONVIF configuration, list    QX_SDK_MimeWriteOpenConfig        QX_SDK_MimeWrite          QX_SDK_MimeWriteClose
+ *   ONVIF system log             QX_SDK_MimeWriteOpenLog           QX_SDK_MimeWrite          QX_SDK_MimeWriteClose
+ *
+ * Target folders (session record fields, each written by its owner under
+ * gpstUserStateMutex before the download): szSavePath (storage files; while a file is
+ * written it names folder and file, the close callback cuts it back to the folder),
+ * szTemplatePath, szInnerConfigDir, szOnvifCfgPath, szOnvifLogPath.
+ */
+#ifndef QX_SDK_ATTACH_H
+#define QX_SDK_ATTACH_H
+
+#include <cstddef>
+
+#include "qx_sdk_ipc.h"
+#include "soapStub.h"
+
+/* ------------------------------------------------------------------------- */
+/* Entry points                                                              */
+/* ------------------------------------------------------------------------- */
+
+/* Uploads the local file pcFile as one attachment whose MIME type is the label
+ * pcFileType ("Font_File", "Inner_Config" ...) with "SDK-SendFile". 0, 358, 459, 357
+ * when the file cannot be opened, else the mapped result of the call. */
+ULONG QX_SDK_SendFile(const char *pcUserID, const char *pcFileType, const char *pcFile);
+
+/* Downloads one device file with "SDK-GetData" from http://pcServerIP:usPort, handing
+ * the attachment to the three write callbacks. 0, 358, the mapped result of the call
+ * (a callback's failure included), or 357 when the answer carried no attachment. */
+ULONG QX_SDK_GetData(const char *pcUserID, const char *pcServerIP, USHORT usPort, QX_SDK_GET_DATA_TYPE_E enFileType,
+                     const char *pcFileID, BOOL_T bDelFile,
+                     void *(*pfWriteOpen)(struct soap *, void *, const char *, const char *, const char *,
+                                          enum soap_mime_encoding),
+                     int (*pfWrite)(struct soap *, void *, const char *, size_t),
+                     void (*pfWriteClose)(struct soap *, void *));
+
+/* Opens pcFile for an outgoing attachment and fills the reference: the open file as its
+ * data, its size (0 with HTTP chunking added to the context's output mode when the size
+ * is unknown, 0 or 2 GiB and more), the content type by extension, the file's name as
+ * ID and the content type as MIME type. 0, or 357 with the context's error set. */
+ULONG QX_SDK_OpenData(const char *pcFile, QUVO_QX_SDK_MIME_DATA_S *pstData, struct soap *soap);
+
+/* Closes the file of a reference filled by QX_SDK_OpenData if the runtime has not
+ * closed it (read-close callback); safe to call more than once. */
+namespace qx
+{
+void close_data(QUVO_QX_SDK_MIME_DATA_S *pstData);
+} // namespace qx
+
+/* The content type of a file name: "text/xml" for .xml, .htm, .xsd and .wsdl,
+ * "image/jpg" for .jpg (case matters), "* / *" (without blanks) otherwise. */
+const char *QX_SDK_GetContentType(const char *pcFile);
+
+/* ------------------------------------------------------------------------- */
+/* Streaming callbacks                                                        */
+/* ------------------------------------------------------------------------- */
+
+void *QX_SDK_MimeReadOpen(struct soap *soap, void *handle, const char *id, const char *type, const char *description);
+size_t QX_SDK_MimeRead(struct soap *soap, void *handle, char *buf, size_t len);
+void QX_SDK_MimeReadClose(struct soap *soap, void *handle);
+
+void *QX_SDK_MimeWriteOpenStorFile(struct soap *soap, void *handle, const char *id, const char *type,
+                                   const char *description, enum soap_mime_encoding encoding);
+void *QX_SDK_MimeWriteOpenPicture(struct soap *soap, void *handle, const char *id, const char *type,
+                                  const char *description, enum soap_mime_encoding encoding);
+void *QX_SDK_MimeWriteOpenTemplate(struct soap *soap, void *handle, const char *id, const char *type,
+                                   const char *description, enum soap_mime_encoding encoding);
+void *QX_SDK_MimeWriteOpenInnerConfig(struct soap *soap, void *handle, const char *id, const char *type,
+                                      const char *description, enum soap_mime_encoding encoding);
+void *QX_SDK_MimeWriteOpenConfig(struct soap *soap, void *handle, const char *id, const char *type,
+                                 const char *description, enum soap_mime_encoding encoding);
+void *QX_SDK_MimeWriteOpenLog(struct soap *soap, void *handle, const char *id, const char *type,
+                              const char *description, enum soap_mime_encoding encoding);
+
+/* Write the whole block; 0, or the runtime's error (SOAP_EOF when nothing could be
+ * written, the system error number in soap->errnum). */
+int QX_SDK_MimeWriteStorFile(struct soap *soap, void *handle, const char *buf, size_t len);
+int QX_SDK_MimeWrite(struct soap *soap, void *handle, const char *buf, size_t len);
+
+void QX_SDK_MimeWriteCloseStorFile(struct soap *soap, void *handle);
+/* Closes the archive, unpacks it into szTemplatePath (absolute destination; the working
+ * folder is never changed) and deletes it. An archive that cannot be unpacked, or holds
+ * links or entries leaving the folder, fails the receive. */
+void QX_SDK_MimeWriteCloseTemplate(struct soap *soap, void *handle);
+void QX_SDK_MimeWriteClose(struct soap *soap, void *handle);
+
+#endif

@@ -1,0 +1,227 @@
+/*
+ * The private file operations "SDK-SendFile", "SDK-SendData" and "SDK-GetData" on the
+ * one call engine, and the two entry points that send and fetch one file.
+ */
+#include <cstring>
+
+#include "qx_sdk_attach.h"
+#include "qx_sdk_call.h"
+#include "qx_sdk_core.h"
+#include "qx_sdk_file_ops.h"
+#include "qx_sdk_onvif.h"
+#include "qx_soap_call.h"
+#include "soapH.h"
+
+namespace
+{
+/* Time-outs of the transfers, in seconds. */
+constexpr int kSendTimeout = 10;
+constexpr int kGetTimeout = 60;
+constexpr int kGetRecordTimeout = 1000;
+
+
+int write_send_file(struct soap *soap, const void *req)
+{
+    return soap_out_SDK_SendFile(soap, "SDK-SendFile", 0, static_cast<const SDK_SendFile *>(req), "");
+}
+void serialize_send_file(struct soap *soap, const void *req)
+{
+    soap_serialize_SDK_SendFile(soap, static_cast<const SDK_SendFile *>(req));
+}
+int write_send_data(struct soap *soap, const void *req)
+{
+    return soap_out_SDK_SendData(soap, "SDK-SendData", 0, static_cast<const SDK_SendData *>(req), "");
+}
+void serialize_send_data(struct soap *soap, const void *req)
+{
+    soap_serialize_SDK_SendData(soap, static_cast<const SDK_SendData *>(req));
+}
+int write_get_data(struct soap *soap, const void *req)
+{
+    return soap_out_SDK_GetData(soap, "SDK-GetData", 0, static_cast<const SDK_GetData *>(req), "");
+}
+
+void preset_key(struct soap *soap, void *out)
+{
+    soap_default_QUVO_QX_SDK_MIME_KEY_S(soap, static_cast<QUVO_QX_SDK_MIME_KEY_S *>(out));
+}
+int read_key(struct soap *soap, void *out)
+{
+    return soap_in_QUVO_QX_SDK_MIME_KEY_S(soap, "QUVO-QX-SDK-MIME-KEY-S", static_cast<QUVO_QX_SDK_MIME_KEY_S *>(out), "")
+               ? SOAP_OK
+               : soap->error;
+}
+void preset_data(struct soap *soap, void *out)
+{
+    soap_default_QUVO_QX_SDK_MIME_DATA_S(soap, static_cast<QUVO_QX_SDK_MIME_DATA_S *>(out));
+}
+int read_data(struct soap *soap, void *out)
+{
+    return soap_in_QUVO_QX_SDK_MIME_DATA_S(soap, "QUVO-QX-SDK-MIME-DATA-S",
+                                           static_cast<QUVO_QX_SDK_MIME_DATA_S *>(out), "")
+               ? SOAP_OK
+               : soap->error;
+}
+
+/* The three file operations, one row each. */
+const qx::OpSpec kOpSendFile = {"SDK-SendFile", write_send_file, preset_key, read_key, false, serialize_send_file};
+const qx::OpSpec kOpSendData = {"SDK-SendData", write_send_data, preset_key, read_key, false, serialize_send_data};
+const qx::OpSpec kOpGetData = {"SDK-GetData", write_get_data, preset_data, read_data, false, nullptr};
+
+/* The download's own view of the caller's write-open callback: it learns whether an
+ * attachment arrived at all. */
+struct QxGetDataState
+{
+    void *(*pfWriteOpen)(struct soap *, void *, const char *, const char *, const char *, enum soap_mime_encoding);
+    bool bOpened;
+};
+
+void *counting_write_open(struct soap *soap, void *handle, const char *id, const char *type, const char *description,
+                          enum soap_mime_encoding encoding)
+{
+    QxGetDataState *pstState = static_cast<QxGetDataState *>(soap->user);
+    void *pResult = pstState->pfWriteOpen(soap, handle, id, type, description, encoding);
+    if (pResult)
+        pstState->bOpened = true;
+    else if (!soap->error)
+        soap->error = -1; /* a refusal must never let the runtime keep the data in memory */
+    return pResult;
+}
+} // namespace
+
+int soap_call_SDK_SendFile(struct soap *soap, const char *soap_endpoint, const char *soap_action, const char *pcUserID,
+                           const QUVO_QX_SDK_MIME_SET_S *pstData, QUVO_QX_SDK_MIME_KEY_S *out)
+{
+    SDK_SendFile req;
+    req.pcUserID = const_cast<char *>(pcUserID);
+    req.pstData = const_cast<QUVO_QX_SDK_MIME_SET_S *>(pstData);
+    return qx::soap_call(soap, soap_endpoint, soap_action, kOpSendFile, &req, out);
+}
+
+int soap_call_SDK_SendData(struct soap *soap, const char *soap_endpoint, const char *soap_action, const char *pcUserID,
+                           const QUVO_QX_SDK_MIME_SET_S *pstData, QUVO_QX_SDK_MIME_KEY_S *out)
+{
+    SDK_SendData req;
+    req.pcUserID = const_cast<char *>(pcUserID);
+    req.pstData = const_cast<QUVO_QX_SDK_MIME_SET_S *>(pstData);
+    return qx::soap_call(soap, soap_endpoint, soap_action, kOpSendData, &req, out);
+}
+
+int soap_call_SDK_GetData(struct soap *soap, const char *soap_endpoint, const char *soap_action, const char *pcUserID,
+                          QX_SDK_GET_DATA_TYPE_E enFileType, const char *pcFileID, BOOL_T bDelFile,
+                          QUVO_QX_SDK_MIME_DATA_S *out)
+{
+    SDK_GetData req;
+    req.pcUserID = const_cast<char *>(pcUserID);
+    req.enFileType = enFileType;
+    req.pcFileID = const_cast<char *>(pcFileID);
+    req.bDelFile = bDelFile;
+    return qx::soap_call(soap, soap_endpoint, soap_action, kOpGetData, &req, out);
+}
+
+void qx::prepare_attachment_context(struct soap *soap)
+{
+    soap_set_mode(soap, SOAP_ENC_MTOM);
+    /* Attachments are written as references only outside the tree mode. */
+    soap_clr_omode(soap, SOAP_XML_TREE);
+}
+
+ULONG QX_SDK_SendFile(const char *pcUserID, const char *pcFileType, const char *pcFile)
+{
+    if (!pcUserID || !pcFileType || !pcFile)
+    {
+        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_INPUT_PARAM_INVALID, "input param invalid, pcUserID[%p] pcFileType[%p] pcFile[%p]",
+               static_cast<const void *>(pcUserID), static_cast<const void *>(pcFileType),
+               static_cast<const void *>(pcFile));
+        return ERR_SDK_INPUT_PARAM_INVALID;
+    }
+    qx::Session stSession;
+    if (!qx::get_session(pcUserID, &stSession))
+    {
+        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, "User not exist: pcUserID[%s]", pcUserID);
+        return ERR_SDK_USER_NOT_EXIST;
+    }
+    qx::SoapContext ctx;
+    if (!ctx)
+        return ERR_SDK_NO_MEMORY;
+    struct soap *soap = ctx.get();
+    qx::prepare_attachment_context(soap);
+    soap->recv_timeout = soap->send_timeout = kSendTimeout;
+    soap->fmimereadopen = QX_SDK_MimeReadOpen;
+    soap->fmimeread = QX_SDK_MimeRead;
+    soap->fmimereadclose = QX_SDK_MimeReadClose;
+
+    QUVO_QX_SDK_MIME_DATA_S *pstData = soap_new_QUVO_QX_SDK_MIME_DATA_S(soap);
+    if (!pstData)
+        return ERR_SDK_NO_MEMORY;
+    QUVO_QX_SDK_MIME_SET_S stSet;
+    stSet.ulFileNum = 1;
+    stSet.pstMiMeData = pstData;
+    ULONG ulRet = QX_SDK_OpenData(pcFile, pstData, soap);
+    if (ulRet != ERR_SDK_SUCCEED)
+    {
+        QX_LOG(QX_SDK_LOG_ERROR, ulRet, "QX_SDK_OpenData pcFile[%s] fail! ", pcFile);
+        return ulRet;
+    }
+    pstData->xop__Include.type = qx::onvif_copy_text(soap, pcFileType, QUVO_SDK_PATH_LEN);
+
+    char szEndpoint[128];
+    qx::make_endpoint(&stSession.stLoginInfo, szEndpoint, sizeof szEndpoint);
+    QUVO_QX_SDK_MIME_KEY_S stKey;
+    (void)soap_call_SDK_SendFile(soap, szEndpoint, nullptr, pcUserID, &stSet, &stKey);
+    qx::close_data(pstData); /* when the runtime never got to open it */
+    ulRet = QX_SDK_GetSoapErrCode(soap);
+    if (ulRet != ERR_SDK_SUCCEED)
+        QX_LOG(QX_SDK_LOG_ERROR, ulRet, "SDK_SendFile pcFile[%s] fail! ", pcFile);
+    else if (stKey.aszKey)
+        QX_LOG(QX_SDK_LOG_INFO, 0, "User[%s] Send file ok: type[%s] name[%s].", pcUserID, pcFileType, stKey.aszKey);
+    return ulRet;
+}
+
+ULONG QX_SDK_GetData(const char *pcUserID, const char *pcServerIP, USHORT usPort, QX_SDK_GET_DATA_TYPE_E enFileType,
+                     const char *pcFileID, BOOL_T bDelFile,
+                     void *(*pfWriteOpen)(struct soap *, void *, const char *, const char *, const char *,
+                                          enum soap_mime_encoding),
+                     int (*pfWrite)(struct soap *, void *, const char *, size_t),
+                     void (*pfWriteClose)(struct soap *, void *))
+{
+    if (!pcUserID || !pcServerIP)
+    {
+        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_INPUT_PARAM_INVALID, "input param invalid, pcUserID[%p] pcServerIP[%p]",
+               static_cast<const void *>(pcUserID), static_cast<const void *>(pcServerIP));
+        return ERR_SDK_INPUT_PARAM_INVALID;
+    }
+    if (!pfWriteOpen || !pfWrite || !pfWriteClose)
+        return ERR_SDK_INPUT_PARAM_INVALID;
+    qx::SoapContext ctx;
+    if (!ctx)
+        return ERR_SDK_NO_MEMORY;
+    struct soap *soap = ctx.get();
+    qx::prepare_attachment_context(soap);
+    soap_set_omode(soap, SOAP_IO_CHUNK);
+    QxGetDataState stState = {pfWriteOpen, false};
+    soap->user = &stState;
+    soap->fmimewriteopen = counting_write_open;
+    soap->fmimewrite = pfWrite;
+    soap->fmimewriteclose = pfWriteClose;
+    soap->recv_timeout = soap->send_timeout = enFileType == QX_SDK_FILE_RECORD ? kGetRecordTimeout : kGetTimeout;
+    soap->recv_maxlength = 0; /* the attachment is streamed to the callbacks, never held */
+
+    char szEndpoint[128];
+    (void)QUVO_SDK_snprintf(szEndpoint, sizeof szEndpoint, "http://%s:%hu", pcServerIP, usPort);
+    QUVO_QX_SDK_MIME_DATA_S stReply;
+    (void)soap_call_SDK_GetData(soap, szEndpoint, nullptr, pcUserID, enFileType, pcFileID, bDelFile, &stReply);
+    ULONG ulRet = QX_SDK_GetSoapErrCode(soap);
+    if (ulRet != ERR_SDK_SUCCEED)
+    {
+        QX_LOG(QX_SDK_LOG_ERROR, ulRet, "soap_call_SDK_GetData fail, errno %d.", soap->error);
+    }
+    else if (!stState.bOpened)
+    {
+        ulRet = ERR_SDK_COMMON_FAIL;
+        QX_LOG(QX_SDK_LOG_ERROR, ulRet, "No attachment in the answer to SDK_GetData, pcFileID[%s].",
+               pcFileID ? pcFileID : "");
+    }
+    soap->user = nullptr;
+    return ulRet;
+}

@@ -234,15 +234,18 @@ public:
 
     /* Runs the operation, maps its outcome and logs a failure (with the user ID and the
      * channel where the row's text shows them). */
-    template <class Fn> ULONG run(Fn &&fn, ULONG ulChannel = 0)
+    template <class Fn> ULONG run(Fn &&fn, ULONG ulChannel = 0) { return run_as(m_row, fn, ulChannel); }
+
+    /* The same for a further operation of the call, with that operation's row. */
+    template <class Fn> ULONG run_as(const Row &row, Fn &&fn, ULONG ulChannel = 0)
     {
         Op op{m_call.soap(), m_call.endpoint(), {}};
         (void)fn(op);
         ULONG ulRet = QX_SDK_GetSoapErrCode(m_call.soap());
-        if (ulRet != ERR_SDK_SUCCEED && ulRet == m_row.ulAlsoSucceeds)
+        if (ulRet != ERR_SDK_SUCCEED && ulRet == row.ulAlsoSucceeds)
             ulRet = ERR_SDK_SUCCEED;
         if (ulRet != ERR_SDK_SUCCEED)
-            log_fail(m_row, ulRet, m_pcUserID, ulChannel);
+            log_fail(row, ulRet, m_pcUserID, ulChannel);
         return ulRet;
     }
 

@@ -140,5 +140,6 @@ QX_SDK_EXTERN_C_END
 #include "qx_sdk_ipc_ptz.h"
 #include "qx_sdk_ipc_osd.h"
 #include "qx_sdk_ipc_alarm.h"
+#include "qx_sdk_ipc_server.h"
 
 #endif

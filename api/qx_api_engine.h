@@ -250,6 +250,9 @@ public:
     }
 
 
+    /* The session's details, after open() only. */
+    const Session &session() const { return m_call.session(); }
+
     /* Memory of the call's context, released with it; after open() only. */
     void *alloc(unsigned long long ullBytes) { return m_call.context().alloc(static_cast<std::size_t>(ullBytes)); }
 

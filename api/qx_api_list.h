@@ -56,8 +56,9 @@ struct ListTexts
 /* What an answer without its element array gives. */
 enum class NoArray
 {
-    Fails,          /* 357, an empty list too */
-    FailsUnlessEmpty /* 357 only when the device stated elements */
+    Fails,            /* 357, an empty list too */
+    FailsUnlessEmpty, /* 357 only when the device stated elements */
+    Empty             /* an empty list, whatever the device stated */
 };
 
 /* One list: the wire list W with its count, its arrived length and its elements E, and
@@ -140,7 +141,7 @@ ULONG list_get(const Row &row, const ListTexts &texts, const ListShape<W, E> &sh
     if (ulCopied)
         std::memcpy(pucBlock + shape.ulHeader, pstItems, sizeof(E) * ulCopied);
 
-    if (!pstItems && (shape.enNoArray == NoArray::Fails || ulStated != 0))
+    if (!pstItems && shape.enNoArray != NoArray::Empty && (shape.enNoArray == NoArray::Fails || ulStated != 0))
     {
         log_no_array(texts, row, ulStated, pstItems);
         return ERR_SDK_COMMON_FAIL;

@@ -141,5 +141,6 @@ QX_SDK_EXTERN_C_END
 #include "qx_sdk_ipc_osd.h"
 #include "qx_sdk_ipc_alarm.h"
 #include "qx_sdk_ipc_server.h"
+#include "qx_sdk_ipc_stream.h"
 
 #endif

@@ -80,8 +80,20 @@ TEST_F(PortTest, AScopeWithEveryTriedPortInUseGives468AndKeepsItsCursor)
     for (int fd : held)
         if (fd >= 0)
             ::close(fd);
+    /* The cursor did not move: the scope's first port that is free again comes next (a
+     * connection elsewhere on the machine may hold a port of the scope for a moment). */
+    USHORT usFirstFree = 0;
+    for (int p = 50000; p < 51000 && !usFirstFree; p += 2)
+    {
+        int fd = fakedev::bind_tcp(static_cast<USHORT>(p));
+        if (fd >= 0)
+        {
+            ::close(fd);
+            usFirstFree = static_cast<USHORT>(p);
+        }
+    }
     ASSERT_EQ(QX_SDK_GetUsablePort(QX_SDK_SOCK_TCP, 50000, 50999, &port), ERR_SDK_SUCCEED);
-    EXPECT_EQ(port, 50000);
+    EXPECT_EQ(port, usFirstFree);
 }
 
 TEST_F(PortTest, CallsThatNameNoSoundRangeAreRefused)

@@ -262,6 +262,45 @@ private:
     qx::SessionCall m_call;
 };
 
+/* ------------------------------------------------------------------------- */
+/* Union selectors filled from kind fields                                     */
+/* ------------------------------------------------------------------------- */
+
+/* One row of a selector map: the kind a structure names and the union member sent. */
+struct SelectorRow
+{
+    ULONG ulKind;
+    int iSelector;
+};
+
+/* The selector that the map gives a kind; false when the map has no such kind. */
+template <std::size_t N> bool selector_of(const SelectorRow (&astMap)[N], ULONG ulKind, int *piSelector)
+{
+    for (const SelectorRow &stRow : astMap)
+        if (stRow.ulKind == ulKind)
+        {
+            *piSelector = stRow.iSelector;
+            return true;
+        }
+    return false;
+}
+
+/* Sets the selector of the first n entries of an array (never beyond it) to
+ * selector(entry). */
+template <class E, std::size_t N, class Selector>
+void fill_selectors(E (&astEntries)[N], std::size_t n, Selector &&selector)
+{
+    for (std::size_t i = 0; i < n && i < N; ++i)
+        astEntries[i].lUnionSelector = selector(astEntries[i]);
+}
+
+/* The selector of a speed-limit mode, mode + 1: 0 the first member, 1 the second; any
+ * other mode selects no member (a mode too large for a selector gives none either). */
+inline int selector_of_mode(ULONG ulMode)
+{
+    return ulMode < 0x7FFFFFFFu ? static_cast<int>(ulMode) + 1 : 0;
+}
+
 /* Checks pcUserID and the pointers (358), then runs fn in a frame. A row without a check
  * text checks nothing: a NULL user ID then finds no session (459). */
 template <class Fn>

@@ -51,6 +51,12 @@ void event_prepare_request_context(struct soap *soap);
  * Notify, a SOAP fault otherwise. Returns the toolkit status. */
 int event_serve_request(struct soap *soap);
 
+/* What the server's loop has done since the library was loaded: the accepts that ended
+ * (a connection or the accept time-out) and the connections accepted. Tests wait for
+ * these instead of sleeping. */
+unsigned long event_server_accept_rounds();
+unsigned long event_server_connections();
+
 } // namespace qx
 
 /* Handles every message of a Notify that came from pcPeer (dotted IPv4 text); 1 when

@@ -29,6 +29,9 @@ constexpr int kMaxRequestSeconds = qx::kDefaultTimeoutSeconds;
 /* After an accept that failed for a reason other than its time-out. */
 constexpr ULONG kAcceptErrorPauseMs = 100;
 
+std::atomic<unsigned long> gulAcceptRounds{0};
+std::atomic<unsigned long> gulConnections{0};
+
 /* What the start-up of the thread came to, for QX_SDK_EVENT_StartServer. */
 enum : int
 {
@@ -165,6 +168,9 @@ void serve(struct soap *soap)
     for (;;)
     {
         SOAP_SOCKET sk = soap_accept(soap);
+        if (soap_valid_socket(sk))
+            ++gulConnections;
+        ++gulAcceptRounds;
         if (exit_requested())
             return; /* a connection accepted just now is closed unserved */
         if (!soap_valid_socket(sk))
@@ -186,6 +192,20 @@ void serve(struct soap *soap)
     }
 }
 
+} // namespace
+
+unsigned long qx::event_server_accept_rounds()
+{
+    return gulAcceptRounds.load();
+}
+
+unsigned long qx::event_server_connections()
+{
+    return gulConnections.load();
+}
+
+namespace
+{
 /* The thread: start-up, the serving loop, and the exit answer in every case. */
 ULONG QX_SDK_EVENT_Server(void *)
 {

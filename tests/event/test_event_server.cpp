@@ -16,6 +16,19 @@ std::string request_of(const std::string &body_content)
 {
     return fakedev::soap12_envelope(body_content);
 }
+
+/* Waits until a counter of the server's loop has grown by n. */
+bool server_advanced(unsigned long (*counter)(), unsigned long from, unsigned long n)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (counter() < from + n)
+    {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
 } // namespace
 
 using EventServerTest = EventTest;
@@ -70,16 +83,21 @@ TEST_F(EventServerTest, AnswersAHandledNotifyWithNothingAndEverythingElseWithAFa
 TEST_F(EventServerTest, AcceptsAnswersWithoutWritingToStandardError)
 {
     testing::internal::CaptureStderr();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2200)); /* two accept time-outs */
+    /* two whole accept time-outs go by (three ends of accepts, no connection) */
+    const unsigned long rounds = qx::event_server_accept_rounds();
+    const unsigned long connections = qx::event_server_connections();
+    ASSERT_TRUE(server_advanced(qx::event_server_accept_rounds, rounds, 3));
+    EXPECT_EQ(qx::event_server_connections(), connections);
     fakedev::post_soap(gusEventServerPort.load(), request_of("<tev:GetServiceCapabilities/>"));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST_F(EventServerTest, ServesOneConnectionAtATime)
 {
+    const unsigned long connections = qx::event_server_connections();
     fakedev::StalledConnection stall(gusEventServerPort.load());
     ASSERT_TRUE(stall.connected());
-    std::this_thread::sleep_for(std::chrono::milliseconds(100)); /* the server is now reading it */
+    ASSERT_TRUE(server_advanced(qx::event_server_connections, connections, 1)) << "the server is now reading it";
     auto pending = std::async(std::launch::async, [&] {
         return notify({fakedev::status_message(status_address, "tns1:DeviceStatus/SD/Status", {"3"})});
     });

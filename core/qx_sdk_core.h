@@ -193,6 +193,30 @@ ULONG QX_SDK_DelUserFromList(const char *pcUserID);
 QX_SDK_USER_INFO_S *QX_SDK_GetUserByUserID(const char *pcUserID);
 QX_SDK_USER_INFO_S *QX_SDK_GetUserByIPAddr(ULONG ulAddr, const char *pcTrapMsg);
 
+namespace qx
+{
+/* Whether a session in the table has its device at ulAddr (IPv4, network byte order). */
+bool is_session_device(uint32_t ulAddr);
+
+/* Holds the entry's mutex of a session record that QX_SDK_GetUserByUserID returned, so
+ * that the record can be read and written while a logout may clear it. held() is false
+ * when the entry holds no session any more or, given pcUserID, another session. A record
+ * outside the table is the caller's own: it needs no lock and is always held. */
+class RecordLock
+{
+public:
+    explicit RecordLock(const QX_SDK_USER_INFO_S *pstRecord, const char *pcUserID = nullptr);
+    ~RecordLock();
+    bool held() const { return m_bHeld; }
+    RecordLock(const RecordLock &) = delete;
+    RecordLock &operator=(const RecordLock &) = delete;
+
+private:
+    QUVO_SDK_MUTEX_S *m_pstMutex = nullptr;
+    bool m_bHeld = false;
+};
+} // namespace qx
+
 /* ------------------------------------------------------------------------- */
 /* Fault mapping                                                             */
 /* ------------------------------------------------------------------------- */

@@ -134,33 +134,41 @@ ULONG QX_SDK_ChangeKeepAliveCheck(ULONG bStopKeepAlive, QX_SDK_USER_INFO_S *pstU
                static_cast<void *>(pstUserInfo));
         return ERR_SDK_INPUT_PARAM_INVALID;
     }
+    /* The record is the table's: a logout may clear it at any time, so the call works from
+     * a copy taken under the entry's mutex and the flag is stored only while the entry
+     * still holds that session. */
+    QX_SDK_USER_LOGIN_INFO_S stLogin;
+    {
+        qx::RecordLock record(pstUserInfo);
+        if (!record.held())
+            return ERR_SDK_USER_NOT_EXIST;
+        stLogin = pstUserInfo->stLoginInfo;
+    }
+    char szUserID[sizeof stLogin.szUserID + 1];
+    std::memcpy(szUserID, stLogin.szUserID, sizeof stLogin.szUserID);
+    szUserID[sizeof stLogin.szUserID] = '\0';
     ULONG ulRet;
     {
-        QX_SDK_USER_LOGIN_INFO_S stLogin = pstUserInfo->stLoginInfo;
         qx::DeviceCall call;
         if (call.open(stLogin) != ERR_SDK_SUCCEED)
             return ERR_SDK_NO_MEMORY;
-        char szUserID[sizeof stLogin.szUserID + 1];
-        std::memcpy(szUserID, stLogin.szUserID, sizeof stLogin.szUserID);
-        szUserID[sizeof stLogin.szUserID] = '\0';
         ULONG ulResult = 0;
         (void)soap_call_SDK_ChangeKeepAliveCheck(call.soap(), call.endpoint(), nullptr, szUserID, bStopKeepAlive,
                                                  &ulResult);
         ulRet = QX_SDK_GetSoapErrCode(call.soap());
     }
     if (ulRet != ERR_SDK_SUCCEED)
-    {
         QX_LOG(QX_SDK_LOG_ERROR, ulRet, "soap_call_SDK_ChangeKeepAliveCheck fail");
-        /* a resume always resumes the library's own checking, so that a device that has
-         * gone is still found and reported */
-        if (bStopKeepAlive == 0)
+    /* a failed stop leaves the flag; a resume always resumes the library's own checking,
+     * so that a device that has gone is still found and reported */
+    if (ulRet == ERR_SDK_SUCCEED || bStopKeepAlive == 0)
+    {
+        qx::RecordLock record(pstUserInfo, szUserID);
+        if (record.held())
         {
             qx::Lock state(gpstUserStateMutex);
-            pstUserInfo->bStopKeepAlive = 0;
+            pstUserInfo->bStopKeepAlive = bStopKeepAlive;
         }
-        return ulRet;
     }
-    qx::Lock state(gpstUserStateMutex);
-    pstUserInfo->bStopKeepAlive = bStopKeepAlive;
-    return ERR_SDK_SUCCEED;
+    return ulRet;
 }

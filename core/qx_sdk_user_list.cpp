@@ -1,12 +1,15 @@
 /*
- * The session table: 256 entries, each with its own mutex.
+ * The session table: 256 entries, each with its own mutex, and an index of the entries
+ * by user ID under a lock of its own.
  *
- * Lookups scan without a lock; every change of an entry, and every copy of a record
- * that a device call works from, happens under the entry's mutex with the entry
- * checked again, so that two logins never claim one entry and no call works from a
- * record that a logout is clearing.
+ * Every change of an entry, and every copy of a record that a device call works from,
+ * happens under the entry's mutex with the entry checked again, so that two logins never
+ * claim one entry and no call works from a record that a logout is clearing. A lookup by
+ * user ID asks the index which entry holds the ID and then compares and copies under that
+ * entry's mutex, so its cost does not grow with the number of sessions.
  */
 #include <cstring>
+#include <mutex>
 
 #include "qx_sdk_core.h"
 #include "qx_text.h"
@@ -22,21 +25,118 @@ bool same_user(const QX_SDK_USER_INFO_S &stInfo, const char *pcUserID)
     return qx::field_equals(stInfo.stLoginInfo.szUserID, pcUserID);
 }
 
-/* Compares under the entry's mutex: a record may be cleared or refilled at any time. */
-bool entry_holds(QX_SDK_USER_NODE_S &stNode, const char *pcUserID)
+/* Which entries hold which user ID: a hash of the IDs with one chain of entries per
+ * bucket, each chain in table order, so that of two sessions with one ID (from two
+ * devices) the first entry is found, as a scan of the table would find it.
+ *
+ * Only the holder of an entry's mutex adds or removes that entry (the entry's mutex is
+ * taken before the index's lock, never after it). A lookup that then takes the entry's
+ * mutex therefore finds either the session the index named or a change that the index
+ * already shows. */
+class UserIndex
 {
-    if (stNode.bUsed.load() != 1)
-        return false;
-    qx::Lock lock(&stNode.gpstUserMutex);
-    return stNode.bUsed.load() == 1 && same_user(stNode.stUserInfo, pcUserID);
+public:
+    void clear()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (int &iHead : m_aiHead)
+            iHead = kNone;
+        for (int &iNext : m_aiNext)
+            iNext = kNone;
+        std::memset(m_aszKey, 0, sizeof m_aszKey);
+    }
+
+    /* The first entry whose user ID is pcUserID, or -1. */
+    int find(const char *pcUserID)
+    {
+        size_t ulLen = strnlen(pcUserID, kKeySize);
+        if (ulLen == kKeySize)
+            return kNone; /* longer than any stored ID */
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (int i = m_aiHead[bucket(pcUserID, ulLen)]; i != kNone; i = m_aiNext[i])
+            if (std::memcmp(m_aszKey[i], pcUserID, ulLen + 1) == 0)
+                return i;
+        return kNone;
+    }
+
+    /* Entry iIndex now holds pcUserID (terminated, shorter than the field). */
+    void add(int iIndex, const char *pcUserID)
+    {
+        size_t ulLen = strnlen(pcUserID, kKeySize - 1);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::memcpy(m_aszKey[iIndex], pcUserID, ulLen);
+        m_aszKey[iIndex][ulLen] = '\0';
+        int *piLink = &m_aiHead[bucket(pcUserID, ulLen)];
+        while (*piLink != kNone && *piLink < iIndex)
+            piLink = &m_aiNext[*piLink];
+        m_aiNext[iIndex] = *piLink;
+        *piLink = iIndex;
+    }
+
+    /* Entry iIndex holds no session any more. */
+    void remove(int iIndex)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const char *pcKey = m_aszKey[iIndex];
+        for (int *piLink = &m_aiHead[bucket(pcKey, std::strlen(pcKey))]; *piLink != kNone;
+             piLink = &m_aiNext[*piLink])
+            if (*piLink == iIndex)
+            {
+                *piLink = m_aiNext[iIndex];
+                break;
+            }
+        m_aiNext[iIndex] = kNone;
+        std::memset(m_aszKey[iIndex], 0, kKeySize);
+    }
+
+private:
+    static constexpr int kNone = -1;
+    static constexpr size_t kBuckets = 2 * qx::kMaxUsers;
+    static constexpr size_t kKeySize = sizeof(QX_SDK_USER_LOGIN_INFO_S{}.szUserID);
+
+    /* FNV-1a */
+    static size_t bucket(const char *pcText, size_t ulLen)
+    {
+        uint32_t h = 2166136261u;
+        for (size_t i = 0; i < ulLen; ++i)
+            h = (h ^ static_cast<unsigned char>(pcText[i])) * 16777619u;
+        return h % kBuckets;
+    }
+
+    std::mutex m_mutex;
+    int m_aiHead[kBuckets];
+    int m_aiNext[qx::kMaxUsers];
+    char m_aszKey[qx::kMaxUsers][kKeySize];
+};
+
+UserIndex gUserIndex;
+
+/* Finds the entry that holds pcUserID and runs fn(index) under its mutex; false when no
+ * entry holds it. An entry that changed between the index's answer and the mutex is
+ * asked for again: the index then shows the change. */
+template <class Fn> bool with_user_entry(const char *pcUserID, Fn fn)
+{
+    for (int iTry = 0; iTry < 4; ++iTry)
+    {
+        int i = gUserIndex.find(pcUserID);
+        if (i < 0)
+            return false;
+        QX_SDK_USER_NODE_S &stNode = gastUserList[i];
+        qx::Lock lock(&stNode.gpstUserMutex);
+        if (stNode.bUsed.load() == 1 && same_user(stNode.stUserInfo, pcUserID))
+        {
+            fn(i);
+            return true;
+        }
+    }
+    return false;
 }
 
 int find_user_index(const char *pcUserID)
 {
-    for (int i = 0; i < qx::kMaxUsers; ++i)
-        if (entry_holds(gastUserList[i], pcUserID))
-            return i;
-    return -1;
+    int iFound = -1;
+    (void)with_user_entry(pcUserID, [&](int i) { iFound = i; });
+    return iFound;
 }
 
 void close_handle(LONG *plHandle)
@@ -56,6 +156,7 @@ ULONG qx::init_user_list()
         if (QUVO_SDK_mutex_init(0, 0, &stNode.gpstUserMutex) != 0)
             return ERR_SDK_COMMON_FAIL;
     }
+    gUserIndex.clear();
     return ERR_SDK_SUCCEED;
 }
 
@@ -67,8 +168,9 @@ ULONG QX_SDK_AddUser2List(const QX_SDK_USER_INFO_S *pstUserInfo)
                static_cast<const void *>(pstUserInfo));
         return ERR_SDK_INPUT_PARAM_INVALID;
     }
-    for (QX_SDK_USER_NODE_S &stNode : gastUserList)
+    for (int i = 0; i < qx::kMaxUsers; ++i)
     {
+        QX_SDK_USER_NODE_S &stNode = gastUserList[i];
         if (stNode.bUsed.load() != 0)
             continue;
         if (QUVO_SDK_mutex_lock(&stNode.gpstUserMutex) != 0)
@@ -83,7 +185,10 @@ ULONG QX_SDK_AddUser2List(const QX_SDK_USER_INFO_S *pstUserInfo)
             continue;
         }
         stNode.stUserInfo = *pstUserInfo;
+        QX_SDK_USER_LOGIN_INFO_S &stLogin = stNode.stUserInfo.stLoginInfo;
+        stLogin.szUserID[sizeof stLogin.szUserID - 1] = '\0';
         stNode.bUsed = 1;
+        gUserIndex.add(i, stLogin.szUserID);
         if (QUVO_SDK_mutex_unlock(&stNode.gpstUserMutex) != 0)
         {
             QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "unlock mutex fail: gpstUserMutex[%p].",
@@ -103,34 +208,15 @@ ULONG QX_SDK_DelUserFromList(const char *pcUserID)
                static_cast<const void *>(pcUserID));
         return ERR_SDK_INPUT_PARAM_INVALID;
     }
-    for (QX_SDK_USER_NODE_S &stNode : gastUserList)
-    {
-        if (stNode.bUsed.load() != 1)
-            continue;
-        if (QUVO_SDK_mutex_lock(&stNode.gpstUserMutex) != 0)
-        {
-            QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "lock mutex fail: gpstUserMutex[%p].",
-                   static_cast<void *>(&stNode.gpstUserMutex));
-            return ERR_SDK_COMMON_FAIL;
-        }
-        if (stNode.bUsed.load() != 1 || !same_user(stNode.stUserInfo, pcUserID))
-        {
-            QUVO_SDK_mutex_unlock(&stNode.gpstUserMutex);
-            continue;
-        }
+    bool bFound = with_user_entry(pcUserID, [](int i) {
+        QX_SDK_USER_NODE_S &stNode = gastUserList[i];
         stNode.bUsed = 0;
+        gUserIndex.remove(i);
         close_handle(&stNode.stUserInfo.stUpdateInfo.hUpdateThread);
         close_handle(&stNode.stUserInfo.stUpdateInfo.hTimerThread);
         std::memset(&stNode.stUserInfo, 0, sizeof stNode.stUserInfo);
-        if (QUVO_SDK_mutex_unlock(&stNode.gpstUserMutex) != 0)
-        {
-            QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "unlock mutex fail: gpstUserMutex[%p].",
-                   static_cast<void *>(&stNode.gpstUserMutex));
-            return ERR_SDK_COMMON_FAIL;
-        }
-        return ERR_SDK_SUCCEED;
-    }
-    return ERR_SDK_USER_NOT_EXIST;
+    });
+    return bFound ? ERR_SDK_SUCCEED : ERR_SDK_USER_NOT_EXIST;
 }
 
 QX_SDK_USER_INFO_S *QX_SDK_GetUserByUserID(const char *pcUserID)
@@ -158,18 +244,7 @@ bool qx::get_session(const char *pcUserID, qx::Session *pstSession)
 {
     if (!pcUserID || !pstSession)
         return false;
-    for (int i = 0; i < qx::kMaxUsers; ++i)
-    {
-        QX_SDK_USER_NODE_S &stNode = gastUserList[i];
-        if (stNode.bUsed.load() != 1)
-            continue;
-        qx::Lock lock(&stNode.gpstUserMutex);
-        if (stNode.bUsed.load() != 1 || !same_user(stNode.stUserInfo, pcUserID))
-            continue;
-        qx::copy_session(i, pstSession);
-        return true;
-    }
-    return false;
+    return with_user_entry(pcUserID, [&](int i) { qx::copy_session(i, pstSession); });
 }
 
 ULONG qx::lookup_session(const char *pcUserID, qx::Session *pstSession)
@@ -190,14 +265,56 @@ QX_SDK_USER_INFO_S *QX_SDK_GetUserByIPAddr(ULONG ulAddr, const char *pcTrapMsg)
     }
     for (QX_SDK_USER_NODE_S &stNode : gastUserList)
     {
+        if (stNode.bUsed.load() != 1)
+            continue;
+        qx::Lock entry(&stNode.gpstUserMutex);
         uint32_t ulDevAddr = 0;
         if (stNode.bUsed.load() != 1 || !qxp::ipv4_parse(stNode.stUserInfo.stLoginInfo.szServerIP, &ulDevAddr) ||
-            ulDevAddr != ulAddr || stNode.stUserInfo.stUpdateInfo.bUpdating != 1)
+            ulDevAddr != ulAddr)
+            continue;
+        qx::Lock state(gpstUserStateMutex); /* the upgrade state is written under it */
+        if (stNode.stUserInfo.stUpdateInfo.bUpdating != 1)
             continue;
         qx::copy_string(stNode.stUserInfo.stUpdateInfo.szTrapMsg, pcTrapMsg);
         return &stNode.stUserInfo;
     }
     return nullptr;
+}
+
+bool qx::is_session_device(uint32_t ulAddr)
+{
+    for (QX_SDK_USER_NODE_S &stNode : gastUserList)
+    {
+        if (stNode.bUsed.load() != 1)
+            continue;
+        qx::Lock entry(&stNode.gpstUserMutex);
+        uint32_t ulDevAddr = 0;
+        if (stNode.bUsed.load() == 1 && qxp::ipv4_parse(stNode.stUserInfo.stLoginInfo.szServerIP, &ulDevAddr) &&
+            ulDevAddr == ulAddr)
+            return true;
+    }
+    return false;
+}
+
+qx::RecordLock::RecordLock(const QX_SDK_USER_INFO_S *pstRecord, const char *pcUserID)
+{
+    for (QX_SDK_USER_NODE_S &stNode : gastUserList)
+    {
+        if (&stNode.stUserInfo != pstRecord)
+            continue;
+        if (QUVO_SDK_mutex_lock(&stNode.gpstUserMutex) != 0)
+            return;
+        m_pstMutex = &stNode.gpstUserMutex;
+        m_bHeld = stNode.bUsed.load() == 1 && (!pcUserID || same_user(stNode.stUserInfo, pcUserID));
+        return;
+    }
+    m_bHeld = pstRecord != nullptr;
+}
+
+qx::RecordLock::~RecordLock()
+{
+    if (m_pstMutex)
+        QUVO_SDK_mutex_unlock(m_pstMutex);
 }
 
 bool qx::get_session_by_subscribe_uri(const char *pcSubscribeUri, qx::Session *pstSession)

@@ -115,6 +115,9 @@ int socket_set_exclusive(LONG lSocket, int *pbValue);
 int socket_bind_any(LONG lSocket, unsigned short usPort);
 /* The error number of the last failed socket call on this thread. */
 int socket_last_error();
+/* Waits up to iMilliseconds until the socket has something to read (data, its end or an
+ * error): 1 then, 0 when the time ran out, -1 when the wait itself failed. */
+int socket_wait_readable(LONG lSocket, int iMilliseconds);
 
 /* Dotted IPv4 text to an address in network byte order; false for anything else. */
 bool ipv4_parse(const char *pcText, uint32_t *pulAddr);

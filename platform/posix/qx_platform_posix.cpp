@@ -5,6 +5,7 @@
  */
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <pthread.h>
 #include <sys/random.h>
 #include <sys/socket.h>
@@ -109,6 +110,16 @@ int socket_bind_any(LONG lSocket, unsigned short usPort)
 int socket_last_error()
 {
     return errno;
+}
+
+int socket_wait_readable(LONG lSocket, int iMilliseconds)
+{
+    pollfd stPoll{static_cast<int>(lSocket), POLLIN, 0};
+    int r;
+    do
+        r = ::poll(&stPoll, 1, iMilliseconds < 0 ? 0 : iMilliseconds);
+    while (r < 0 && errno == EINTR);
+    return r > 0 ? 1 : r;
 }
 
 bool ipv4_parse(const char *pcText, uint32_t *pulAddr)

@@ -2,6 +2,10 @@
  * The event server: one thread that listens on a local port of the 52000 scope, accepts
  * one connection at a time, reads one request from it and hands a Notify to the
  * notification handling. Every alarm and status callback runs on this thread.
+ *
+ * A connection from a host that is no logged-in session's device is closed unread. A
+ * device's connection has 40 s for its request; a stop of the library ends the wait for a
+ * peer within a tenth of a second.
  */
 #include <chrono>
 #include <cstring>
@@ -28,6 +32,8 @@ constexpr size_t kMaxRequestBytes = 1024u * 1024u;
 constexpr int kMaxRequestSeconds = qx::kDefaultTimeoutSeconds;
 /* After an accept that failed for a reason other than its time-out. */
 constexpr ULONG kAcceptErrorPauseMs = 100;
+/* How often a read that waits for a peer looks whether the library is stopping. */
+constexpr int kStopPollMs = 100;
 
 std::atomic<unsigned long> gulAcceptRounds{0};
 std::atomic<unsigned long> gulConnections{0};
@@ -73,6 +79,38 @@ int read_to_end(struct soap *soap)
     return SOAP_OK;
 }
 
+/* Whether the library is stopping the server: the request is looked at and left for the
+ * serving loop to take. */
+bool stop_pending()
+{
+    if (QUVO_SDK_sem_timedwait(gpstReqEventServerTrdExit, 0, 0) != 0)
+        return false;
+    (void)QUVO_SDK_sem_post(gpstReqEventServerTrdExit);
+    return true;
+}
+
+/* Waits until the connection has something to read, at most llLeftMs; false when the
+ * library stops meanwhile, so that a peer that sends nothing never holds up the stop. */
+bool wait_input(struct soap *soap, long long llLeftMs)
+{
+    SOAP_SOCKET sk = soap_valid_socket(soap->recvsk) ? soap->recvsk : soap->socket;
+    if (!soap_valid_socket(sk))
+        return true; /* an input stream: read as given */
+    while (llLeftMs > 0)
+    {
+        int iSlice = static_cast<int>(llLeftMs < kStopPollMs ? llLeftMs : kStopPollMs);
+        if (qxp::socket_wait_readable(static_cast<LONG>(sk), iSlice) != 0)
+            return true; /* data, the end, or an error: the toolkit's receive tells which */
+        if (stop_pending())
+        {
+            (void)soap->fshutdownsocket(soap, sk, SOAP_SHUT_RDWR); /* the peer gets no answer */
+            return false;
+        }
+        llLeftMs -= iSlice;
+    }
+    return true;
+}
+
 /* The time one connection has for its whole request. The receive time-out alone applies to
  * each read, and the toolkit reads on after a read that timed out (it takes the end of the
  * input for the end of the HTTP header), so a peer that stops sending would hold the server
@@ -93,11 +131,16 @@ size_t budgeted_recv(struct soap *soap, char *pcBuf, size_t ulLen)
     auto llLeftUs = std::chrono::duration_cast<std::chrono::microseconds>(pstBudget->tDeadline -
                                                                           std::chrono::steady_clock::now())
                         .count();
-    if (llLeftUs <= 0)
+    if (llLeftUs <= 0 || !wait_input(soap, llLeftUs / 1000))
     {
         pstBudget->bDone = true;
         return 0;
     }
+    llLeftUs = std::chrono::duration_cast<std::chrono::microseconds>(pstBudget->tDeadline -
+                                                                     std::chrono::steady_clock::now())
+                   .count();
+    if (llLeftUs <= 0)
+        llLeftUs = 1;
     int iTimeout = soap->recv_timeout;
     soap->recv_timeout = -static_cast<int>(llLeftUs); /* negative: microseconds */
     size_t ulGot = pstBudget->pfRecv(soap, pcBuf, ulLen);
@@ -163,6 +206,17 @@ bool exit_requested()
     return QUVO_SDK_sem_timedwait(gpstReqEventServerTrdExit, 0, 0) == 0;
 }
 
+/* Whether the peer of the accepted connection is the device of a logged-in session: only
+ * those are read, so that no other host can hold the one connection that is served. */
+bool peer_is_session_device(struct soap *soap)
+{
+    char szPeer[sizeof soap->host];
+    std::memcpy(szPeer, soap->host, sizeof szPeer);
+    szPeer[sizeof szPeer - 1] = '\0';
+    uint32_t ulPeer = 0;
+    return qxp::ipv4_parse(szPeer, &ulPeer) && qx::is_session_device(ulPeer);
+}
+
 void serve(struct soap *soap)
 {
     for (;;)
@@ -183,12 +237,19 @@ void serve(struct soap *soap)
             }
             continue;
         }
+        if (!peer_is_session_device(soap))
+        {
+            soap_closesock(soap); /* closed unread */
+            continue;
+        }
         QxRequestBudget *pstBudget = static_cast<QxRequestBudget *>(soap->user);
         pstBudget->tDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(kMaxRequestSeconds);
         pstBudget->bDone = false;
         (void)qx::event_serve_request(soap);
         soap_destroy(soap);
         soap_end(soap);
+        if (exit_requested())
+            return;
     }
 }
 

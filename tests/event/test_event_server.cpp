@@ -107,6 +107,40 @@ TEST_F(EventServerTest, ServesOneConnectionAtATime)
     EXPECT_TRUE(handled(pending.get()));
 }
 
+TEST_F(EventServerTest, AConnectionFromAHostThatIsNoSessionsDeviceIsClosedUnread)
+{
+    /* the session's device is 127.0.0.1; 127.0.0.2 is another host */
+    const std::string stranger = "127.0.0.2";
+    fakedev::StalledConnection idle(gusEventServerPort.load(), "", stranger);
+    ASSERT_TRUE(idle.connected());
+    EXPECT_TRUE(idle.closed_by_peer(std::chrono::seconds(5)));
+
+    fakedev::PostResult r = fakedev::post_soap(
+        gusEventServerPort.load(),
+        fakedev::notify_envelope({fakedev::status_message(status_address, "tns1:DeviceStatus/SD/Status", {"1"})}),
+        std::chrono::seconds(5), stranger);
+    EXPECT_TRUE(r.connected && r.closed && r.response.empty()) << r.response;
+
+    /* nor does a stranger's connection that sends nothing hold back the device */
+    fakedev::StalledConnection held(gusEventServerPort.load(), "POST / HTTP/1.1\r\n", stranger);
+    EXPECT_TRUE(handled(notify({fakedev::status_message(status_address, "tns1:DeviceStatus/SD/Status", {"2"})})));
+    ASSERT_TRUE(EventSink::get().wait(1, 0, std::chrono::seconds(2)));
+    auto reports = EventSink::get().status_reports();
+    ASSERT_EQ(reports.size(), 1u) << "the stranger's Notify was not read";
+}
+
+TEST_F(EventServerTest, TheStopDoesNotWaitForAnIdleConnection)
+{
+    /* the device's own connection, which the server reads with its 40-s limit */
+    fakedev::StalledConnection stall(gusEventServerPort.load());
+    ASSERT_TRUE(stall.connected());
+    std::this_thread::sleep_for(std::chrono::milliseconds(200)); /* the server is now reading it */
+    auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(QX_SDK_Cleanup(), ERR_SDK_SUCCEED);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_TRUE(stall.closed_by_peer(std::chrono::seconds(1))) << "closed without an answer";
+}
+
 TEST_F(EventServerTest, ARequestOfMoreThanAMegabyteIsNotReadAndTheServerGoesOn)
 {
     std::string big = "<wsnt:Notify>" + std::string(2 * 1024 * 1024, ' ') + "</wsnt:Notify>";

@@ -427,7 +427,9 @@ TEST_F(ReportTest, OnlyTheWholeAddressOfASubscriptionFindsItsSession)
 
 TEST_F(ReportTest, ANotifyIsAcceptedOnlyFromTheSessionsDevice)
 {
-    /* the session's device stands at another address than the sender of the Notify */
+    /* the session's device stands at another address than the sender of the Notify, which
+     * is the device of a second session */
+    ASSERT_EQ(login(), user_id);
     {
         qx::Session session;
         ASSERT_TRUE(qx::get_session(user_id.c_str(), &session));

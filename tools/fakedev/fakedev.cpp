@@ -646,11 +646,22 @@ int bind_tcp(uint16_t port, bool listen)
     return fd;
 }
 
-int connect_local(uint16_t port)
+int connect_local(uint16_t port, const std::string &from)
 {
     int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     if (fd < 0)
         return -1;
+    if (!from.empty())
+    {
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        if (::inet_pton(AF_INET, from.c_str(), &local.sin_addr) != 1 ||
+            ::bind(fd, reinterpret_cast<sockaddr *>(&local), sizeof local) != 0)
+        {
+            ::close(fd);
+            return -1;
+        }
+    }
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);

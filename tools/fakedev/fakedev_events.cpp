@@ -263,11 +263,12 @@ std::string notify_envelope(const std::vector<NotifyMessage> &msgs)
     return soap12_envelope(body + "</wsnt:Notify>");
 }
 
-PostResult post_raw(uint16_t port, const std::string &bytes, std::chrono::milliseconds timeout)
+PostResult post_raw(uint16_t port, const std::string &bytes, std::chrono::milliseconds timeout,
+                    const std::string &from)
 {
     PostResult r;
     auto start = std::chrono::steady_clock::now();
-    int fd = connect_local(port);
+    int fd = connect_local(port, from);
     if (fd < 0)
         return r;
     r.connected = true;
@@ -301,17 +302,18 @@ PostResult post_raw(uint16_t port, const std::string &bytes, std::chrono::millis
     return r;
 }
 
-PostResult post_soap(uint16_t port, const std::string &envelope, std::chrono::milliseconds timeout)
+PostResult post_soap(uint16_t port, const std::string &envelope, std::chrono::milliseconds timeout,
+                     const std::string &from)
 {
     std::string req = "POST / HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
                       "\r\nContent-Type: application/soap+xml; charset=utf-8\r\nContent-Length: " +
                       std::to_string(envelope.size()) + "\r\nConnection: close\r\n\r\n" + envelope;
-    return post_raw(port, req, timeout);
+    return post_raw(port, req, timeout, from);
 }
 
-StalledConnection::StalledConnection(uint16_t port, const std::string &first_bytes)
+StalledConnection::StalledConnection(uint16_t port, const std::string &first_bytes, const std::string &from)
 {
-    m_fd = connect_local(port);
+    m_fd = connect_local(port, from);
     if (m_fd >= 0 && !first_bytes.empty())
         (void)send_all(m_fd, first_bytes);
 }
@@ -319,6 +321,15 @@ StalledConnection::StalledConnection(uint16_t port, const std::string &first_byt
 StalledConnection::~StalledConnection()
 {
     release();
+}
+
+bool StalledConnection::closed_by_peer(std::chrono::milliseconds timeout) const
+{
+    if (m_fd < 0)
+        return false;
+    pollfd p{m_fd, POLLIN, 0};
+    char c;
+    return ::poll(&p, 1, static_cast<int>(timeout.count())) > 0 && ::recv(m_fd, &c, 1, MSG_PEEK) <= 0; /* an end or a reset */
 }
 
 void StalledConnection::release()

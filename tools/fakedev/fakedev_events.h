@@ -118,25 +118,28 @@ struct PostResult
     std::chrono::milliseconds elapsed{0};
 };
 
-/* Connects to 127.0.0.1:port, posts the envelope and reads until the peer closes (or
- * the time runs out). */
+/* Connects to 127.0.0.1:port (from the local address from, when given), posts the
+ * envelope and reads until the peer closes (or the time runs out). */
 PostResult post_soap(uint16_t port, const std::string &envelope,
-                     std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
+                     std::chrono::milliseconds timeout = std::chrono::milliseconds(5000), const std::string &from = "");
 /* The same with the bytes sent exactly as given (request line and headers included). */
 PostResult post_raw(uint16_t port, const std::string &bytes,
-                    std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
+                    std::chrono::milliseconds timeout = std::chrono::milliseconds(5000), const std::string &from = "");
 
-/* A connection that sends the first bytes of a request and then nothing, until it is
- * released or destroyed. */
+/* A connection (from the local address from, when given) that sends the first bytes of
+ * a request and then nothing, until it is released or destroyed. */
 class StalledConnection
 {
 public:
-    explicit StalledConnection(uint16_t port, const std::string &first_bytes = "POST / HTTP/1.1\r\n");
+    explicit StalledConnection(uint16_t port, const std::string &first_bytes = "POST / HTTP/1.1\r\n",
+                               const std::string &from = "");
     ~StalledConnection();
     StalledConnection(const StalledConnection &) = delete;
     StalledConnection &operator=(const StalledConnection &) = delete;
 
     bool connected() const { return m_fd >= 0; }
+    /* Waits up to timeout for the peer to close the connection; true when it did. */
+    bool closed_by_peer(std::chrono::milliseconds timeout) const;
     /* Closes the connection. */
     void release();
 

@@ -143,6 +143,7 @@ QX_SDK_EXTERN_C_END
 #include "qx_sdk_ipc_server.h"
 #include "qx_sdk_ipc_stream.h"
 #include "qx_sdk_ipc_traffic.h"
+#include "qx_sdk_ipc_epolice.h"
 
 /* Files, voice and capture. */
 #include "qx_sdk_ipc_transfer.h"

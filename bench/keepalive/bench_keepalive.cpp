@@ -1,0 +1,135 @@
+/*
+ * The keep-alive sweep with 256 sessions, each logged in to a fake camera of its own on
+ * 127.0.0.1, while 0, 1 and 10 of the devices stop answering:
+ *   - devices that have gone (a new connection is accepted and closed at once, as by a
+ *     device that went away or a refused port): the keep-alive fails at once;
+ *   - devices that take the request and never answer: each holds the sweep for the
+ *     keep-alive's 5-s receive time-out (the last figures; hung-devices 0 leaves them out).
+ * The wait between sweeps is shortened to 200 ms (the test-only interval hook); a sweep's
+ * length is the time between the ends of two sweeps less that wait. The devices answer
+ * again before a session could reach its third failure, so every sweep visits all 256.
+ * Prints figures; asserts nothing.
+ *   bench_keepalive [hung-devices=10]
+ */
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "fakedev.h"
+#include "qx_sdk_core.h"
+#include "qx_sdk_ipc.h"
+
+namespace
+{
+using Clock = std::chrono::steady_clock;
+constexpr ULONG kIntervalMs = 200;
+
+struct Camera
+{
+    fakedev::Device dev;
+    std::atomic<bool> hung{false}; /* takes the keep-alive and never answers */
+};
+
+/* Waits for the end of the next sweep; its time. */
+Clock::time_point next_sweep_end()
+{
+    unsigned long n = qx::keepalive_sweep_count();
+    while (qx::keepalive_sweep_count() == n)
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    return Clock::now();
+}
+
+/* The length of the sweep that starts next, in ms, with the cameras [0, silent) gone
+ * (gone) or hung while it runs. */
+double sweep_ms(std::vector<std::unique_ptr<Camera>> &cams, int silent, bool gone)
+{
+    Clock::time_point t0 = next_sweep_end(); /* the next sweep starts kIntervalMs from here */
+    for (int i = 0; i < silent; ++i)
+    {
+        if (gone)
+            cams[i]->dev.go_silent(true);
+        else
+            cams[i]->hung = true;
+    }
+    Clock::time_point t1 = next_sweep_end();
+    for (int i = 0; i < silent; ++i)
+    {
+        cams[i]->dev.go_silent(false);
+        cams[i]->hung = false;
+    }
+    (void)next_sweep_end(); /* one good sweep: the failure counts are 0 again */
+    return std::chrono::duration<double, std::milli>(t1 - t0).count() - kIntervalMs;
+}
+
+void print_sweep(std::vector<std::unique_ptr<Camera>> &cams, int silent, bool gone, int runs)
+{
+    std::vector<double> ms;
+    for (int r = 0; r < runs; ++r)
+        ms.push_back(sweep_ms(cams, silent, gone));
+    std::sort(ms.begin(), ms.end());
+    std::printf("sweep of 256 sessions, %2d device(s) %-22s %9.1f ms (median of %d)\n", silent,
+                silent == 0 ? "silent:" : gone ? "gone:" : "hung (never answer):", ms[ms.size() / 2], runs);
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    int hung = argc > 1 ? std::atoi(argv[1]) : 10;
+
+    qx::set_keepalive_interval(kIntervalMs);
+    if (QX_SDK_Initiate() != ERR_SDK_SUCCEED)
+    {
+        std::fprintf(stderr, "the library does not start\n");
+        return 1;
+    }
+    std::vector<std::unique_ptr<Camera>> cams;
+    for (int i = 0; i < qx::kMaxUsers; ++i)
+    {
+        cams.push_back(std::make_unique<Camera>());
+        Camera &cam = *cams.back();
+        fakedev::CameraConfig cfg;
+        cfg.user_id = "k" + std::to_string(i);
+        fakedev::install_camera(cam.dev, cfg);
+        std::atomic<bool> *pbHung = &cam.hung;
+        cam.dev.on("SDK-UserKeepAlive", [pbHung](const fakedev::Request &) {
+            return pbHung->load() ? fakedev::Reply::silence()
+                                  : fakedev::Reply::soap(
+                                        "<SDK-UserKeepAliveResponse><plResult>0</plResult></SDK-UserKeepAliveResponse>");
+        });
+        QX_SDK_USER_LOGIN_INFO_S st;
+        std::memset(&st, 0, sizeof st);
+        std::strcpy(st.szServerIP, "127.0.0.1");
+        st.usServerPort = cam.dev.port();
+        std::strcpy(st.szUserName, cfg.user.c_str());
+        std::strcpy(st.szPassword, cfg.password.c_str());
+        if (QX_SDK_Login(&st) != ERR_SDK_SUCCEED)
+        {
+            std::fprintf(stderr, "login %d failed\n", i);
+            return 1;
+        }
+    }
+    (void)next_sweep_end(); /* warm-up */
+
+    print_sweep(cams, 0, true, 5);
+    print_sweep(cams, 1, true, 5);
+    print_sweep(cams, 10, true, 5);
+    if (hung > 0)
+    {
+        print_sweep(cams, 1, false, 1);
+        if (hung > 1)
+            print_sweep(cams, hung, false, 1);
+    }
+    size_t keepalives = 0;
+    for (auto &cam : cams)
+        keepalives += cam->dev.count("SDK-UserKeepAlive");
+    std::printf("(%zu keep-alives received by the cameras)\n", keepalives);
+    QX_SDK_Cleanup();
+    return 0;
+}

@@ -71,3 +71,6 @@ static_assert(QX_SDK_DEFEND_PLAN_NEED(1) >= sizeof(QX_SDK_PLAN_TIME_BLOCK_S), "t
 /* The live readings: 8 + 60 x 8 and 4 + 30 x 8 bytes. */
 static_assert(offsetof(QX_SDK_MOTION_ACTIVITY_BLOCK_S, astActivity) == 8 && sizeof(QUVO_QX_DETECTED_ACTIVITY_S) == 8 && sizeof(QX_SDK_MOTION_ACTIVITY_BLOCK_S) == 488, "QX_SDK_MOTION_ACTIVITY_BLOCK_S");
 static_assert(offsetof(QX_SDK_VOLUME_INFO_BLOCK_S, astVolumeInfo) == 4 && sizeof(QUVO_QX_SINGLE_VOLUME_S) == 8 && sizeof(QX_SDK_VOLUME_INFO_BLOCK_S) == 244, "QX_SDK_VOLUME_INFO_BLOCK_S");
+static_assert(offsetof(QX_SDK_IVA_EVIDENCE_OSD_LIST_BLOCK_S, ulComposOSDNum) == 684 &&
+                  offsetof(QX_SDK_IVA_EVIDENCE_OSD_LIST_BLOCK_S, astSubOSD) == 688 && sizeof(QUVO_QX_SUB_OSD_S) == 8,
+              "QX_SDK_IVA_EVIDENCE_OSD_LIST_BLOCK_S");

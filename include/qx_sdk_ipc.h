@@ -144,6 +144,7 @@ QX_SDK_EXTERN_C_END
 #include "qx_sdk_ipc_stream.h"
 #include "qx_sdk_ipc_traffic.h"
 #include "qx_sdk_ipc_epolice.h"
+#include "qx_sdk_ipc_evidence.h"
 
 /* Files, voice and capture. */
 #include "qx_sdk_ipc_transfer.h"

@@ -309,4 +309,17 @@ typedef struct QX_SDK_VOLUME_INFO_BLOCK_S
     QUVO_QX_SINGLE_VOLUME_S astVolumeInfo[QX_SDK_VOLUME_INFO_MAX];
 } QX_SDK_VOLUME_INFO_BLOCK_S;
 
+/* The caller's block of the evidence-picture OSD: the fixed part, then the sub-OSD
+ * switches. */
+typedef struct QX_SDK_IVA_EVIDENCE_OSD_LIST_BLOCK_S
+{
+    QUVO_QX_IVA_COMPOS_CFG_S stIVAOSDComposCfg;
+    QUVO_QX_IVA_CUSTOM_CFG_S stIVAOSDCustomCfg;
+    QUVO_QX_SUB_OSD_BASE_CFG_S astSubOSDBaseCfg[3];
+    ULONG aulReserved[52];
+    QUVO_QX_IVA_PHOTO_OSD_CFG_S stSingleOSDContent;
+    ULONG ulComposOSDNum;        /* number of elements */
+    QUVO_QX_SUB_OSD_S astSubOSD[1]; /* the elements, ulComposOSDNum of them */
+} QX_SDK_IVA_EVIDENCE_OSD_LIST_BLOCK_S;
+
 #endif

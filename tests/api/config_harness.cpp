@@ -1,6 +1,7 @@
 /* The export table test's rows, their reading and the five cases run for every row. */
 #include "config_harness.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -18,9 +19,11 @@ const char *const kSourceName = "qx_sdk_newclient_shell";
 /* ------------------------------------------------------------------------- */
 /* Types                                                                       */
 /* ------------------------------------------------------------------------- */
-TypeInfo make_type(const char *name, size_t size, std::vector<Field> fields)
+namespace
 {
-    ULONG next = 41;
+void default_values(std::vector<Field> &fields, ULONG first)
+{
+    ULONG next = first;
     for (Field &f : fields)
     {
         if (f.in == 0 && f.out == 0)
@@ -30,7 +33,25 @@ TypeInfo make_type(const char *name, size_t size, std::vector<Field> fields)
         }
         ++next;
     }
-    return TypeInfo{name, size, std::move(fields)};
+}
+} // namespace
+
+TypeInfo make_type(const char *name, size_t size, std::vector<Field> fields, std::vector<ListPart> list)
+{
+    default_values(fields, 41);
+    for (ListPart &l : list)
+        default_values(l.item_fields, 61);
+    return TypeInfo{name, size, std::move(fields), std::move(list)};
+}
+
+size_t TypeInfo::block_size() const
+{
+    return list.empty() ? size : std::max(size, need(kRoomItems));
+}
+
+size_t TypeInfo::need(ULONG n) const
+{
+    return list.empty() ? size : list[0].items_at + list[0].item_size * (n > 1 ? n : 1);
 }
 
 std::string TypeInfo::element() const
@@ -98,9 +119,9 @@ XmlTree &array_item(XmlTree &array, int item)
         array.children.emplace_back("item", std::make_unique<XmlTree>());
     return *array.children[static_cast<size_t>(item)].second;
 }
-} // namespace
 
-std::string TypeInfo::answer_content() const
+/* The elements that carry the fields' "out" values, each plus add. */
+std::string fields_xml(const std::vector<Field> &fields, ULONG add)
 {
     XmlTree root;
     for (const Field &f : fields)
@@ -112,15 +133,44 @@ std::string TypeInfo::answer_content() const
             if (s.item >= 0)
                 at = &array_item(*at, s.item);
         }
-        at->text = std::to_string(f.out);
+        at->text = std::to_string(f.out + add);
     }
     return root.write();
+}
+} // namespace
+
+std::string TypeInfo::answer_content() const
+{
+    return fields_xml(fields, 0);
 }
 
 void TypeInfo::fill_in(void *p) const
 {
+    unsigned char *b = static_cast<unsigned char *>(p);
     for (const Field &f : fields)
-        std::memcpy(static_cast<unsigned char *>(p) + f.offset, &f.in, sizeof(ULONG));
+        std::memcpy(b + f.offset, &f.in, sizeof(ULONG));
+    for (const ListPart &l : list)
+    {
+        std::memcpy(b + l.count_at, &kSetItems, sizeof(ULONG));
+        for (ULONG i = 0; i < kSetItems; ++i)
+            for (const Field &f : l.item_fields)
+            {
+                ULONG v = f.in + 100 * i;
+                std::memcpy(b + l.items_at + i * l.item_size + f.offset, &v, sizeof v);
+            }
+    }
+}
+
+std::string TypeInfo::list_answer(ULONG stated, ULONG arrived) const
+{
+    const ListPart &l = list.at(0);
+    std::string s = "<" + std::string(l.element) + ">" + answer_content();
+    s += "<" + std::string(l.count_name) + ">" + std::to_string(stated) + "</" + l.count_name + ">";
+    for (ULONG i = 0; i < arrived; ++i)
+    {
+        s += "<" + std::string(l.item_name) + ">" + fields_xml(l.item_fields, 100 * i) + "</" + l.item_name + ">";
+    }
+    return s + "</" + l.element + ">";
 }
 
 ULONG TypeInfo::read(const void *p, const Field &f) const
@@ -153,8 +203,11 @@ CallArgs Invoker::prepare(const CHAR *user) const
             a.values[i] = next_scalar++;
             break;
         case Param::Kind::Structure:
-            a.blocks[i].assign(params[i].type->size, 0);
+            a.blocks[i].assign(params[i].type->block_size(), 0);
             params[i].type->fill_in(a.blocks[i].data());
+            /* the buffer length in front of a list block: the block's size */
+            if (!params[i].type->list.empty() && i > 0 && params[i - 1].kind == Param::Kind::Scalar)
+                a.values[i - 1] = static_cast<ULONG>(a.blocks[i].size());
             break;
         }
     }
@@ -298,6 +351,24 @@ void parse_row(Case &c, const std::string &line)
     answer >> kind >> value;
     if (kind == "element")
         c.answer = Case::Answer::Element;
+    else if (kind == "list")
+    {
+        std::string arrived;
+        answer >> arrived;
+        if (value.empty() || arrived.empty())
+        {
+            c.error = "list answer without <stated> <arrived>: " + f[3];
+            return;
+        }
+        c.answer = Case::Answer::List;
+        c.stated = static_cast<ULONG>(std::stoul(value));
+        c.arrived = static_cast<ULONG>(std::stoul(arrived));
+        if (c.stated > TypeInfo::kRoomItems || c.arrived > TypeInfo::kRoomItems)
+        {
+            c.error = "a list answer of more than " + std::to_string(TypeInfo::kRoomItems) + " elements";
+            return;
+        }
+    }
     else if ((kind == "value" || kind == "result") && value.find('=') != std::string::npos)
     {
         c.answer = kind == "value" ? Case::Answer::Value : Case::Answer::Result;
@@ -497,7 +568,7 @@ const char *when_name(LogExpectation::When w)
 }
 } // namespace
 
-void ConfigExport::expect_request(const fakedev::Request &r, const std::string &user)
+void ConfigExport::expect_request(const fakedev::Request &r, const CallArgs &args, const std::string &user)
 {
     const Case &c = GetParam();
     fakedev::Node op = r.operation_node();
@@ -518,6 +589,14 @@ void ConfigExport::expect_request(const fakedev::Request &r, const std::string &
             continue; /* reported above */
         if (m.value == "$user")
             EXPECT_EQ(n->text, user) << m.name;
+        else if (m.value == "$len")
+        {
+            std::string len = "<no list block>";
+            for (size_t i = 1; i < c.invoker->params.size(); ++i)
+                if (c.invoker->params[i].kind == Param::Kind::Structure && !c.invoker->params[i].type->list.empty())
+                    len = std::to_string(args.values[i - 1]);
+            EXPECT_EQ(n->text, len) << m.name << ": the caller's buffer length";
+        }
         else if (m.value == "*")
         {
             if (structure >= structures.size())
@@ -534,6 +613,26 @@ void ConfigExport::expect_request(const fakedev::Request &r, const std::string &
                     << m.name << "." << f.path << ": expected " << f.in << ", sent "
                     << (v ? "\"" + v->text + "\"" : "nothing");
             }
+            for (const ListPart &l : t.list)
+            {
+                const fakedev::Node *count = n->child(l.count_name);
+                EXPECT_TRUE(count && count->text == std::to_string(TypeInfo::kSetItems))
+                    << m.name << "." << l.count_name << ": the block's count";
+                std::vector<const fakedev::Node *> items;
+                for (const fakedev::Node &e : n->children)
+                    if (e.local() == l.item_name)
+                        items.push_back(&e);
+                ASSERT_EQ(items.size(), static_cast<size_t>(TypeInfo::kSetItems)) << m.name << ": elements sent";
+                for (size_t i = 0; i < items.size(); ++i)
+                    for (const Field &f : l.item_fields)
+                    {
+                        const fakedev::Node *v = find_path(items[i], f.path);
+                        const std::string want = std::to_string(f.in + 100 * i);
+                        EXPECT_TRUE(v && v->text == want) << m.name << " element " << i << "." << f.path
+                                                          << ": expected " << want << ", sent "
+                                                          << (v ? "\"" + v->text + "\"" : "nothing");
+                    }
+            }
         }
         else
             EXPECT_EQ(n->text, m.value) << m.name;
@@ -544,11 +643,16 @@ std::string ConfigExport::answer_body() const
 {
     const Case &c = GetParam();
     std::string op = c.operation; /* "SDK-GetX" */
-    if (c.answer == Case::Answer::Element)
+    if (c.answer == Case::Answer::Element || c.answer == Case::Answer::List)
     {
         for (const Param &p : c.invoker->params)
-            if (p.kind == Param::Kind::Structure)
-                return "<" + p.type->element() + ">" + p.type->answer_content() + "</" + p.type->element() + ">";
+        {
+            if (p.kind != Param::Kind::Structure)
+                continue;
+            if (c.answer == Case::Answer::List)
+                return p.type->list.empty() ? "<!-- not a list block -->" : p.type->list_answer(c.stated, c.arrived);
+            return "<" + p.type->element() + ">" + p.type->answer_content() + "</" + p.type->element() + ">";
+        }
         return "<!-- no structure argument -->";
     }
     return "<" + op + "Response><" + c.answer_member + ">" + std::to_string(c.answer_value) + "</" + c.answer_member +
@@ -570,7 +674,31 @@ void ConfigExport::expect_answer_arrived(const CallArgs &args)
         {
             EXPECT_EQ(args.values[i], c.answer_value) << "the answer's " << c.answer_member;
         }
+        if (c.answer == Case::Answer::List && params[i].kind == Param::Kind::Structure)
+            expect_list_arrived(*params[i].type, args.blocks[i].data(), i > 0 ? &args.values[i - 1] : nullptr);
     }
+}
+
+void ConfigExport::expect_list_arrived(const TypeInfo &t, const unsigned char *block, const ULONG *len)
+{
+    const Case &c = GetParam();
+    ASSERT_FALSE(t.list.empty()) << t.name << " is not registered as a list block";
+    const ListPart &l = t.list[0];
+    for (const Field &f : t.fields)
+        EXPECT_EQ(t.read(block, f), f.out) << f.path << " of the answer";
+    ASSERT_NE(len, nullptr) << "no buffer length in front of the block";
+    EXPECT_EQ(*len, t.need(c.stated)) << "the length written back: the need of the stated count";
+    const ULONG copied = std::min(c.stated, c.arrived);
+    ULONG count;
+    std::memcpy(&count, block + l.count_at, sizeof count);
+    EXPECT_EQ(count, copied) << "the block's count";
+    for (ULONG i = 0; i < copied; ++i)
+        for (const Field &f : l.item_fields)
+        {
+            ULONG v;
+            std::memcpy(&v, block + l.items_at + i * l.item_size + f.offset, sizeof v);
+            EXPECT_EQ(v, f.out + 100 * i) << "element " << i << "." << f.path;
+        }
 }
 
 void ConfigExport::expect_single_line(const std::vector<LogLine> &lines, const Text &text, ULONG level, ULONG code,
@@ -666,7 +794,7 @@ TEST_P(ConfigExport, DeviceFault)
     EXPECT_EQ(call(args), kFaultCode);
     std::vector<fakedev::Request> reqs = sent();
     ASSERT_EQ(reqs.size(), 1u);
-    expect_request(reqs[0], user);
+    expect_request(reqs[0], args, user);
 
     std::vector<LogLine> lines = logs();
     expect_single_line(lines, c.failure, 4, kFaultCode, user.c_str());
@@ -714,7 +842,7 @@ TEST_P(ConfigExport, Success)
     EXPECT_EQ(call(args), ERR_SDK_SUCCEED);
     std::vector<fakedev::Request> reqs = sent();
     ASSERT_EQ(reqs.size(), 1u);
-    expect_request(reqs[0], user);
+    expect_request(reqs[0], args, user);
     expect_answer_arrived(args);
 
     /* The log lines of a success are the row's information lines, in their order. */

@@ -11,7 +11,13 @@
  *                  number, or * (the structure argument, carrying its type's "in" values)
  * answer           element (the output structure's element with its "out" values),
  *                  value <member>=<n> (a scalar Get's wrapper; n must arrive through the
- *                  output pointer), result <member>=<n> (a Set's wrapper; never consulted)
+ *                  output pointer), result <member>=<n> (a Set's wrapper; never consulted),
+ *                  list <stated> <arrived> (a list Get's wire list stating a count and
+ *                  carrying elements; the length written back must be the need of the
+ *                  stated count, the block's count the elements that arrived, at most the
+ *                  stated ones)
+ *                  In a list Get the buffer length in front of the block holds the block's
+ *                  size; $len in the request members stands for it.
  * check text       the 358 line; "none" when the export makes no check of its own (a NULL
  *                  user ID or pointer then gives 459 with the no-session text)
  * texts            printf formats as the export logs them: %p matches anything, %s is the
@@ -85,10 +91,12 @@ struct Case
     {
         Element,
         Value,
-        Result
+        Result,
+        List
     } answer = Answer::Result;
     std::string answer_member;
     ULONG answer_value = 0;
+    ULONG stated = 0, arrived = 0; /* List */
     bool checked = true;
     Text check, no_session, failure;
     std::vector<LogExpectation> logs;
@@ -130,9 +138,10 @@ protected:
     std::vector<LogLine> logs() { return Sink::get().log_lines(); }
     /* The requests of the row's operation that the camera received. */
     std::vector<fakedev::Request> sent();
-    void expect_request(const fakedev::Request &r, const std::string &user);
+    void expect_request(const fakedev::Request &r, const CallArgs &args, const std::string &user);
     std::string answer_body() const;
     void expect_answer_arrived(const CallArgs &args);
+    void expect_list_arrived(const TypeInfo &t, const unsigned char *block, const ULONG *len);
     /* The one line matching text, at level and with code, from the configuration source. */
     void expect_single_line(const std::vector<LogLine> &lines, const Text &text, ULONG level, ULONG code,
                             const char *user);

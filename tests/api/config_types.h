@@ -8,6 +8,12 @@
  * Paths name nested fields with dots and fixed-array items with [i]:
  * "stPortTypeInfo.ulPortId", "astPoints[0].ulY" (on the wire <astPoints><item>...).
  *
+ * A list block (a header ending with the count, then the elements) registers with
+ * QX_API_LIST_TYPE: its wire element, where its count and elements stand and their wire
+ * names, and the fields of one element. A Set's block then holds two elements (the
+ * element fields' "in" values, plus 100 for the second); a Get's answer states a count and
+ * carries elements with the "out" values (plus 100 for each further one).
+ *
  * A family registers its types with QX_API_TYPE in its own source file; a structure
  * pointer of an unregistered type fails to compile in the invoker.
  */
@@ -30,11 +36,33 @@ struct Field
     ULONG out;
 };
 
+/* The list part of a list block. */
+struct ListPart
+{
+    const char *element;    /* the wire list's element: QX-SDK-IPFILTER-INFO-S */
+    size_t count_at;        /* offset of the ULONG count in the block */
+    const char *count_name; /* its wire name */
+    size_t items_at;        /* offset of the first element */
+    size_t item_size;
+    const char *item_name;  /* the wire name of each element */
+    std::vector<Field> item_fields; /* offsets within one element */
+};
+
 struct TypeInfo
 {
     const char *name; /* C name: QUVO_QX_EXPOSURE_CFG_S */
     size_t size;
     std::vector<Field> fields;
+    std::vector<ListPart> list; /* one entry for a list block, else none */
+    static constexpr ULONG kSetItems = 2; /* elements in a Set's block */
+    static constexpr ULONG kRoomItems = 4; /* room for elements in a block */
+
+    /* The bytes a caller's structure of this type takes (a block: room for kRoomItems). */
+    size_t block_size() const;
+    /* A list block's need for n elements. */
+    size_t need(ULONG n) const;
+    /* A list Get's answer: stated count, arrived elements. */
+    std::string list_answer(ULONG stated, ULONG arrived) const;
 
     /* The wire element of the type: QUVO-QX-EXPOSURE-CFG-S. */
     std::string element() const;
@@ -58,7 +86,19 @@ template <typename T> const TypeInfo &type_info();
         return info;                                                                                             \
     }
 
-TypeInfo make_type(const char *name, size_t size, std::vector<Field> fields);
+TypeInfo make_type(const char *name, size_t size, std::vector<Field> fields, std::vector<ListPart> list = {});
+
+#define QX_API_ITEM(Item, path) QX_API_F(Item, path)
+/* Block: the caller's block type; count and items: its members; the wire names follow. */
+#define QX_API_LIST_TYPE(Block, element, count, count_name, items, item_name, header_fields, ...)              \
+    template <> const qx_api_test::TypeInfo &qx_api_test::type_info<Block>()                                     \
+    {                                                                                                            \
+        static const qx_api_test::TypeInfo info = qx_api_test::make_type(                                        \
+            #Block, sizeof(Block), std::vector<qx_api_test::Field> header_fields,                                \
+            {qx_api_test::ListPart{element, offsetof(Block, count), count_name, offsetof(Block, items),          \
+                                   sizeof(((Block *)0)->items[0]), item_name, {__VA_ARGS__}}});                  \
+        return info;                                                                                             \
+    }
 } // namespace qx_api_test
 
 #endif

@@ -28,6 +28,16 @@ QX_API_TYPE(QUVO_QX_DEBUG_EP_EXTEND_CFG_S, QX_API_FV(QUVO_QX_DEBUG_EP_EXTEND_CFG
             QX_API_FV(QUVO_QX_DEBUG_EP_EXTEND_CFG_S, bQueueLenManual, 1, 0))
 QX_API_TYPE(QUVO_QX_UPDATE_SUPPORT_CAP_S, QX_API_FV(QUVO_QX_UPDATE_SUPPORT_CAP_S, ucSupportUboot, 0, 1))
 
+QX_API_TYPE(QUVO_QX_OPERATE_LOG_FILTER_S, QX_API_F(QUVO_QX_OPERATE_LOG_FILTER_S, ulStartIndex),
+            QX_API_F(QUVO_QX_OPERATE_LOG_FILTER_S, ulEndIndex))
+/* The page's start index stays as the caller set it (the device sends the same). */
+QX_API_LIST_TYPE(QX_SDK_OPERATE_LOG_LIST_INFO_BLOCK_S, "QX-SDK-OPERATE-LOG-LIST-INFO-S", ulListOpLogNum, "ulListOpLogNum",
+                 astOpLogInfoList, "pstOpLogInfoList",
+                 ({QX_API_FV(QX_SDK_OPERATE_LOG_LIST_INFO_BLOCK_S, ulStartIndex, 7, 7),
+                   QX_API_F(QX_SDK_OPERATE_LOG_LIST_INFO_BLOCK_S, ulOpLogNumSum)}),
+                 QX_API_ITEM(QUVO_QX_OPERATE_LOG_INFO_S, ulOperateLogType),
+                 QX_API_ITEM(QUVO_QX_OPERATE_LOG_INFO_S, ulOperateLogSubType))
+
 QX_API_FAMILY(system, "system.cases", QX_API_INVOKER(QX_SDK_GetSysLogServerInfo),
               QX_API_INVOKER(QX_SDK_SetSysLogServerInfo), QX_API_INVOKER(QX_SDK_GetSysLangInfo),
               QX_API_INVOKER(QX_SDK_SetSysLangInfo), QX_API_INVOKER(QX_SDK_GetDevInstallInfo),
@@ -47,4 +57,5 @@ QX_API_FAMILY(system, "system.cases", QX_API_INVOKER(QX_SDK_GetSysLogServerInfo)
               QX_API_INVOKER(QX_SDK_GetDebugCfg), QX_API_INVOKER(QX_SDK_SetDebugCfg),
               QX_API_INVOKER(QX_SDK_GetDebugExtendCfg), QX_API_INVOKER(QX_SDK_SetDebugExtendCfg),
               QX_API_INVOKER(QX_SDK_GeUpdateSupport), QX_API_INVOKER(QX_SDK_RestoreDefaultParam),
-              QX_API_INVOKER(QX_SDK_MemoryCardFormat), QX_API_INVOKER(QX_SDK_DelInnerConfig));
+              QX_API_INVOKER(QX_SDK_MemoryCardFormat), QX_API_INVOKER(QX_SDK_DelInnerConfig),
+              QX_API_INVOKER(QX_SDK_GetOperateLog));

@@ -594,8 +594,8 @@ void ConfigExport::expect_request(const fakedev::Request &r, const CallArgs &arg
             std::string len = "<no list block>";
             for (size_t i = 1; i < c.invoker->params.size(); ++i)
                 if (c.invoker->params[i].kind == Param::Kind::Structure && !c.invoker->params[i].type->list.empty())
-                    len = std::to_string(args.values[i - 1]);
-            EXPECT_EQ(n->text, len) << m.name << ": the caller's buffer length";
+                    len = std::to_string(args.blocks[i].size());
+            EXPECT_EQ(n->text, len) << m.name << ": the caller's buffer length (the block's size)";
         }
         else if (m.value == "*")
         {
@@ -645,13 +645,15 @@ std::string ConfigExport::answer_body() const
     std::string op = c.operation; /* "SDK-GetX" */
     if (c.answer == Case::Answer::Element || c.answer == Case::Answer::List)
     {
-        for (const Param &p : c.invoker->params)
+        /* the output: the last structure argument (a list Get: the list block) */
+        for (auto p = c.invoker->params.rbegin(); p != c.invoker->params.rend(); ++p)
         {
-            if (p.kind != Param::Kind::Structure)
+            if (p->kind != Param::Kind::Structure)
                 continue;
-            if (c.answer == Case::Answer::List)
-                return p.type->list.empty() ? "<!-- not a list block -->" : p.type->list_answer(c.stated, c.arrived);
-            return "<" + p.type->element() + ">" + p.type->answer_content() + "</" + p.type->element() + ">";
+            if (c.answer == Case::Answer::Element)
+                return "<" + p->type->element() + ">" + p->type->answer_content() + "</" + p->type->element() + ">";
+            if (!p->type->list.empty())
+                return p->type->list_answer(c.stated, c.arrived);
         }
         return "<!-- no structure argument -->";
     }
@@ -663,9 +665,13 @@ void ConfigExport::expect_answer_arrived(const CallArgs &args)
 {
     const Case &c = GetParam();
     const std::vector<Param> &params = c.invoker->params;
+    size_t output = params.size();
+    for (size_t i = 0; i < params.size(); ++i)
+        if (params[i].kind == Param::Kind::Structure)
+            output = i;
     for (size_t i = 0; i < params.size(); ++i)
     {
-        if (c.answer == Case::Answer::Element && params[i].kind == Param::Kind::Structure)
+        if (c.answer == Case::Answer::Element && i == output)
         {
             for (const Field &f : params[i].type->fields)
                 EXPECT_EQ(params[i].type->read(args.blocks[i].data(), f), f.out) << f.path << " of the answer";
@@ -674,7 +680,7 @@ void ConfigExport::expect_answer_arrived(const CallArgs &args)
         {
             EXPECT_EQ(args.values[i], c.answer_value) << "the answer's " << c.answer_member;
         }
-        if (c.answer == Case::Answer::List && params[i].kind == Param::Kind::Structure)
+        if (c.answer == Case::Answer::List && params[i].kind == Param::Kind::Structure && !params[i].type->list.empty())
             expect_list_arrived(*params[i].type, args.blocks[i].data(), i > 0 ? &args.values[i - 1] : nullptr);
     }
 }

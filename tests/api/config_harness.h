@@ -9,7 +9,8 @@
  *   failure text | log lines
  * request members  name=value in wire order; value: $user (the session's user ID), a
  *                  number, or * (the structure argument, carrying its type's "in" values)
- * answer           element (the output structure's element with its "out" values),
+ * answer           element (the element of the output structure, the last structure
+ *                  argument, with its "out" values),
  *                  value <member>=<n> (a scalar Get's wrapper; n must arrive through the
  *                  output pointer), result <member>=<n> (a Set's wrapper; never consulted),
  *                  list <stated> <arrived> (a list Get's wire list stating a count and

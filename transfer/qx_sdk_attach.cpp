@@ -19,6 +19,9 @@ struct QxMimeFile
     std::FILE *pstFile;
 };
 
+/* The stdio buffer of a transferred file: the runtime hands over blocks of 2 KiB. */
+constexpr size_t kFileBuffer = 64 * 1024;
+
 /* The archive name that the template export asks the device for. */
 constexpr char kTemplateArchive[] = "TrafficLightTemplate.zip";
 
@@ -166,6 +169,7 @@ void *open_inbound(struct soap *soap, const char *id, const InboundRow &row)
         QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "Open file [%s] failed.", szFile);
         return nullptr;
     }
+    (void)std::setvbuf(pstFile, nullptr, _IOFBF, kFileBuffer);
     return pstFile;
 }
 
@@ -228,6 +232,8 @@ ULONG QX_SDK_OpenData(const char *pcFile, QUVO_QX_SDK_MIME_DATA_S *pstData, stru
         soap->error = -1;
         return ERR_SDK_COMMON_FAIL;
     }
+    /* the runtime asks for small blocks: read the disk in large ones */
+    (void)std::setvbuf(pstFile, nullptr, _IOFBF, kFileBuffer);
     pstHandle->pstFile = pstFile;
     pstData->xop__Include.__ptr = reinterpret_cast<unsigned char *>(pstHandle);
 

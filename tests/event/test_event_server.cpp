@@ -132,9 +132,10 @@ TEST_F(EventServerTest, AConnectionFromAHostThatIsNoSessionsDeviceIsClosedUnread
 TEST_F(EventServerTest, TheStopDoesNotWaitForAnIdleConnection)
 {
     /* the device's own connection, which the server reads with its 40-s limit */
+    const unsigned long connections = qx::event_server_connections();
     fakedev::StalledConnection stall(gusEventServerPort.load());
     ASSERT_TRUE(stall.connected());
-    std::this_thread::sleep_for(std::chrono::milliseconds(200)); /* the server is now reading it */
+    ASSERT_TRUE(server_advanced(qx::event_server_connections, connections, 1)) << "the server is now reading it";
     auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(QX_SDK_Cleanup(), ERR_SDK_SUCCEED);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));

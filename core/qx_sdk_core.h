@@ -245,6 +245,20 @@ void QX_SDK_FreeStreamList();
 
 namespace qx
 {
+/* Whether a stop is pending on the semaphore that a service thread takes its stop from
+ * (looked at and left for the thread); false for NULL. */
+bool stop_pending(QUVO_SDK_SEM_S *pstStop);
+
+enum class InputWait
+{
+    Ready,    /* something to read: data, the end of the connection or an error */
+    TimedOut, /* nothing came within the time */
+    Stopped   /* a stop is pending on the semaphore */
+};
+/* Waits up to llMs for the context's connection to have something to read, looking every
+ * 0.1 s whether a stop is pending on pstStop. A context that reads no socket is ready. */
+InputWait wait_input(struct soap *soap, long long llMs, QUVO_SDK_SEM_S *pstStop);
+
 /* The wait between keep-alive sweeps (10 s; 0 restores it). Only tests shorten it. */
 void set_keepalive_interval(ULONG ulMilliseconds);
 /* The number of keep-alive sweeps finished since the library was loaded: tests wait for a

@@ -6,6 +6,7 @@
 #include "qx_ops.h"
 #include "qx_sdk_call.h"
 #include "qx_sdk_core.h"
+#include "stdsoap2.h"
 
 namespace
 {
@@ -15,17 +16,53 @@ constexpr ULONG kMaxFailures = 3;
 constexpr int kKeepAliveTimeout = 5;
 std::atomic<unsigned long> gulSweepCount{0};
 
+/* The toolkit's own receive, the same for every context. */
+using QxRecvPf = size_t (*)(struct soap *, char *, size_t);
+std::atomic<QxRecvPf> gpfToolkitRecv{nullptr};
+
+/* The receive of the keep-alive thread's calls: the wait for a device that does not answer
+ * ends as soon as the library stops, as a receive time-out would. */
+size_t stoppable_recv(struct soap *soap, char *pcBuf, size_t ulLen)
+{
+    long long llMs = soap->recv_timeout >= 0 ? 1000LL * soap->recv_timeout : -soap->recv_timeout / 1000LL;
+    if (qx::wait_input(soap, llMs, gpstReqKeepaliveTrdExit) != qx::InputWait::Ready)
+        return 0;
+    return gpfToolkitRecv.load()(soap, pcBuf, ulLen);
+}
+
+/* Sends "SDK-UserKeepAlive" for the session of the login record; bStoppable makes the
+ * call give up its wait for the device when the library stops (the keep-alive thread's
+ * own calls: the stop waits for that thread). */
+ULONG keepalive_call(const QX_SDK_USER_LOGIN_INFO_S &stLogin, bool bStoppable)
+{
+    qx::DeviceCall call;
+    if (call.open(stLogin, kKeepAliveTimeout) != ERR_SDK_SUCCEED)
+        return ERR_SDK_NO_MEMORY;
+    if (bStoppable)
+    {
+        static const QxRecvPf s_pfToolkit = call.soap()->frecv; /* taken before any context is changed */
+        gpfToolkitRecv = s_pfToolkit;
+        call.soap()->frecv = stoppable_recv;
+    }
+    char szUserID[sizeof stLogin.szUserID + 1];
+    std::memcpy(szUserID, stLogin.szUserID, sizeof stLogin.szUserID);
+    szUserID[sizeof stLogin.szUserID] = '\0';
+    int lResult = 0;
+    (void)soap_call_SDK_UserKeepAlive(call.soap(), call.endpoint(), nullptr, szUserID, &lResult);
+    ULONG ulRet = QX_SDK_GetSoapErrCode(call.soap());
+    if (ulRet != ERR_SDK_SUCCEED)
+        QX_LOG(QX_SDK_LOG_ERROR, ulRet, "soap_call_SDK_UserKeepAlive fail");
+    return ulRet;
+}
+
 /* One pass over the table. Each session is visited from a copy of its login record; the
  * failure counter is changed only while the entry still holds that session. */
 void sweep()
 {
     for (int i = 0; i < qx::kMaxUsers; ++i)
     {
-        if (QUVO_SDK_sem_timedwait(gpstReqKeepaliveTrdExit, 0, 0) == 0)
-        {
-            (void)QUVO_SDK_sem_post(gpstReqKeepaliveTrdExit); /* a stop is pending: leave it to the loop */
-            return;
-        }
+        if (qx::stop_pending(gpstReqKeepaliveTrdExit))
+            return; /* left to the loop */
         QX_SDK_USER_NODE_S &stNode = gastUserList[i];
         QX_SDK_USER_LOGIN_INFO_S stLogin;
         {
@@ -41,7 +78,9 @@ void sweep()
         }
         const char *pcUserID = stLogin.szUserID; /* terminated: at most 47 characters are stored */
 
-        ULONG ulRet = QX_SDK_UserKeepAlive(&stLogin);
+        ULONG ulRet = keepalive_call(stLogin, true);
+        if (qx::stop_pending(gpstReqKeepaliveTrdExit))
+            return; /* a call that the stop cut short says nothing of the device */
         ULONG ulCount = 0;
         {
             qx::Lock lock(&stNode.gpstUserMutex);
@@ -112,18 +151,7 @@ ULONG QX_SDK_UserKeepAlive(const QX_SDK_USER_LOGIN_INFO_S *pstLogin)
                static_cast<const void *>(pstLogin));
         return ERR_SDK_INPUT_PARAM_INVALID;
     }
-    qx::DeviceCall call;
-    if (call.open(*pstLogin, kKeepAliveTimeout) != ERR_SDK_SUCCEED)
-        return ERR_SDK_NO_MEMORY;
-    char szUserID[sizeof pstLogin->szUserID + 1];
-    std::memcpy(szUserID, pstLogin->szUserID, sizeof pstLogin->szUserID);
-    szUserID[sizeof pstLogin->szUserID] = '\0';
-    int lResult = 0;
-    (void)soap_call_SDK_UserKeepAlive(call.soap(), call.endpoint(), nullptr, szUserID, &lResult);
-    ULONG ulRet = QX_SDK_GetSoapErrCode(call.soap());
-    if (ulRet != ERR_SDK_SUCCEED)
-        QX_LOG(QX_SDK_LOG_ERROR, ulRet, "soap_call_SDK_UserKeepAlive fail");
-    return ulRet;
+    return keepalive_call(*pstLogin, false);
 }
 
 ULONG QX_SDK_ChangeKeepAliveCheck(ULONG bStopKeepAlive, QX_SDK_USER_INFO_S *pstUserInfo)

@@ -32,8 +32,6 @@ constexpr size_t kMaxRequestBytes = 1024u * 1024u;
 constexpr int kMaxRequestSeconds = qx::kDefaultTimeoutSeconds;
 /* After an accept that failed for a reason other than its time-out. */
 constexpr ULONG kAcceptErrorPauseMs = 100;
-/* How often a read that waits for a peer looks whether the library is stopping. */
-constexpr int kStopPollMs = 100;
 
 std::atomic<unsigned long> gulAcceptRounds{0};
 std::atomic<unsigned long> gulConnections{0};
@@ -79,38 +77,6 @@ int read_to_end(struct soap *soap)
     return SOAP_OK;
 }
 
-/* Whether the library is stopping the server: the request is looked at and left for the
- * serving loop to take. */
-bool stop_pending()
-{
-    if (QUVO_SDK_sem_timedwait(gpstReqEventServerTrdExit, 0, 0) != 0)
-        return false;
-    (void)QUVO_SDK_sem_post(gpstReqEventServerTrdExit);
-    return true;
-}
-
-/* Waits until the connection has something to read, at most llLeftMs; false when the
- * library stops meanwhile, so that a peer that sends nothing never holds up the stop. */
-bool wait_input(struct soap *soap, long long llLeftMs)
-{
-    SOAP_SOCKET sk = soap_valid_socket(soap->recvsk) ? soap->recvsk : soap->socket;
-    if (!soap_valid_socket(sk))
-        return true; /* an input stream: read as given */
-    while (llLeftMs > 0)
-    {
-        int iSlice = static_cast<int>(llLeftMs < kStopPollMs ? llLeftMs : kStopPollMs);
-        if (qxp::socket_wait_readable(static_cast<LONG>(sk), iSlice) != 0)
-            return true; /* data, the end, or an error: the toolkit's receive tells which */
-        if (stop_pending())
-        {
-            (void)soap->fshutdownsocket(soap, sk, SOAP_SHUT_RDWR); /* the peer gets no answer */
-            return false;
-        }
-        llLeftMs -= iSlice;
-    }
-    return true;
-}
-
 /* The time one connection has for its whole request. The receive time-out alone applies to
  * each read, and the toolkit reads on after a read that timed out (it takes the end of the
  * input for the end of the HTTP header), so a peer that stops sending would hold the server
@@ -131,8 +97,12 @@ size_t budgeted_recv(struct soap *soap, char *pcBuf, size_t ulLen)
     auto llLeftUs = std::chrono::duration_cast<std::chrono::microseconds>(pstBudget->tDeadline -
                                                                           std::chrono::steady_clock::now())
                         .count();
-    if (llLeftUs <= 0 || !wait_input(soap, llLeftUs / 1000))
+    qx::InputWait enWait = llLeftUs > 0 ? qx::wait_input(soap, llLeftUs / 1000, gpstReqEventServerTrdExit)
+                                        : qx::InputWait::TimedOut;
+    if (enWait != qx::InputWait::Ready)
     {
+        if (enWait == qx::InputWait::Stopped) /* the peer gets no answer */
+            (void)soap->fshutdownsocket(soap, soap->socket, SOAP_SHUT_RDWR);
         pstBudget->bDone = true;
         return 0;
     }

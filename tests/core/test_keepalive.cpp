@@ -125,10 +125,24 @@ TEST_F(KeepAliveTest, AFailedStopRequestLeavesTheFlag)
     EXPECT_EQ(QX_SDK_ChangeKeepAliveCheck(1, nullptr), ERR_SDK_INPUT_PARAM_INVALID);
 }
 
+TEST_F(KeepAliveTest, ADeviceThatNeverAnswersFailsAfterTheFiveSecondTimeOut)
+{
+    std::string id = login();
+    dev.on("SDK-UserKeepAlive", [](const fakedev::Request &) { return fakedev::Reply::silence(); });
+    ASSERT_TRUE(dev.wait_for("SDK-UserKeepAlive", 1, kWait));
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 80 && !Sink::get().logged("QX UserKeepAlive failed for 1 time."); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_TRUE(Sink::get().logged("user[admin 1001] QX UserKeepAlive failed for 1 time."));
+    EXPECT_GT(waited, std::chrono::seconds(3)) << "the receive time-out, not at once";
+    EXPECT_NE(QX_SDK_GetUserByUserID(id.c_str()), nullptr);
+}
+
 TEST_F(KeepAliveTest, TheStopEndsTheThreadDuringASweep)
 {
-    /* a device that never answers holds each keep-alive for its 5-s time-outs: the stop
-     * ends the sweep after the call in flight instead of visiting every session */
+    /* a device that never answers would hold each keep-alive for its 5-s time-outs: the
+     * stop cuts the call in flight short, counts it for nothing and visits no other session */
     for (int i = 0; i < 4; ++i)
     {
         std::string uid = "s" + std::to_string(i);
@@ -141,6 +155,9 @@ TEST_F(KeepAliveTest, TheStopEndsTheThreadDuringASweep)
     }
     dev.on("SDK-UserKeepAlive", [](const fakedev::Request &) { return fakedev::Reply::silence(); });
     ASSERT_TRUE(dev.wait_for("SDK-UserKeepAlive", 1, kWait));
+    auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(QX_SDK_Cleanup(), ERR_SDK_SUCCEED);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4)) << "a hang guard";
     EXPECT_EQ(dev.count("SDK-UserKeepAlive"), 1u) << "no session after the call in flight";
+    EXPECT_FALSE(Sink::get().logged("QX UserKeepAlive failed")) << "the call cut short is no failure";
 }

@@ -57,12 +57,6 @@ public:
         m_bMade = ulRet == 0;
         return ulRet;
     }
-    void remove()
-    {
-        if (m_bMade)
-            (void)QUVO_SDK_rmdir(m_szPath);
-        m_bMade = false;
-    }
     const char *path() const { return m_szPath; }
 
 private:

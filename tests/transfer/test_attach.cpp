@@ -3,6 +3,8 @@
  * success. */
 #include "transfer_fixture.h"
 
+#include <filesystem>
+
 #include "qx_soap_context.h"
 #include "soapH.h"
 
@@ -216,5 +218,32 @@ TEST(AttachmentNames, OpenDataTakesTheNameAfterTheLastSlash)
     EXPECT_EQ(ref->xop__Include.__size, 1);
     qx::close_data(ref);
     qx::close_data(ref);
+    tx::remove_tree(dir);
+}
+
+/* A size that the attachment's int cannot hold goes chunked with size 0, never cut. */
+TEST(AttachmentNames, FilesOfTwoGibibytesAndMoreGoChunked)
+{
+    char tmpl[] = "/tmp/qx_opendata_XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string dir = tmpl;
+    const struct
+    {
+        uintmax_t size;
+        int expected;
+        bool chunked;
+    } cases[] = {{0x7FFFFFFFull, 0x7FFFFFFF, false}, {0x80000000ull, 0, true}, {0x100000001ull, 0, true}, {0, 0, true}};
+    for (const auto &c : cases)
+    {
+        const std::string path = dir + "/big.bin";
+        tx::write_file(path, "");
+        std::filesystem::resize_file(path, c.size); /* sparse */
+        qx::SoapContext ctx;
+        QUVO_QX_SDK_MIME_DATA_S *ref = soap_new_QUVO_QX_SDK_MIME_DATA_S(ctx.get());
+        ASSERT_EQ(QX_SDK_OpenData(path.c_str(), ref, ctx.get()), ERR_SDK_SUCCEED);
+        EXPECT_EQ(ref->xop__Include.__size, c.expected) << c.size;
+        EXPECT_EQ((ctx.get()->omode & SOAP_IO) == SOAP_IO_CHUNK, c.chunked) << c.size;
+        qx::close_data(ref);
+    }
     tx::remove_tree(dir);
 }

@@ -146,6 +146,7 @@ QX_SDK_EXTERN_C_END
 #include "qx_sdk_ipc_epolice.h"
 #include "qx_sdk_ipc_evidence.h"
 #include "qx_sdk_ipc_scene.h"
+#include "qx_sdk_ipc_analysis.h"
 
 /* Files, voice and capture. */
 #include "qx_sdk_ipc_transfer.h"

@@ -131,9 +131,9 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetOperateLog(const CHAR *pcUserID, const
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetUpgradeProgress(const CHAR *pcUserID, ULONG *pulUpgradeStatus);
 
 /* Pauses the session's keep-alive: the device stops checking it and the library stops
- * sending keep-alives for it (until the keep-alive check is switched back on). The
- * failure count of the session is kept; ulTime is not used. A pause the device refuses
- * gives ERR_SDK_COMMON_FAIL and the keep-alives go on. */
+ * sending keep-alives for it, so a long silence does not drop the session. The pause has
+ * no time limit of its own: ulTime is not used, and the session's failure count is kept.
+ * A pause the device refuses gives ERR_SDK_COMMON_FAIL and the keep-alives go on. */
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_StopUserKeepAlive(const CHAR *pcUserID, ULONG ulTime);
 
 QX_SDK_EXTERN_C_END

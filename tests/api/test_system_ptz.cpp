@@ -306,6 +306,7 @@ TEST_F(SystemPtz, OperateLogCopiesWhatArrivedAndFitsFieldByField)
         {"stated 3, 2 arrived", 3, 2, 600, 0, 600, 2},
         {"stated 1, 3 arrived: room for 1", 1, 3, 208, 0, 208, 1},
         {"stated 0, none arrived", 0, 0, 208, 0, 208, 0},
+        {"a count beyond 32 bits of need", 0xFFFFFFFFu, 1, 208, ERR_SDK_BUFFER_NOT_ENOUGH, 0xFFFFFFFFu, 0},
         {"stated 2, none arrived", 2, 0, 404, ERR_SDK_COMMON_FAIL, 404, 0},
     };
     QUVO_QX_OPERATE_LOG_FILTER_S filter;
@@ -567,6 +568,7 @@ TEST_F(SystemPtz, TrackListCopiesWhatArrivedAndFits)
         {"stated 1, 3 arrive: room for 1", 1, {{1, 1}, {1, 1}, {1, 1}}, 1100, 0, 1100, 1, {1}},
         {"stated 2, none arrive", 2, {}, 2196, ERR_SDK_COMMON_FAIL, 2196, 0, {}},
         {"stated 0, none arrive", 0, {}, 1100, 0, 1100, 0, {}},
+        {"a count beyond 32 bits of need", 0xFFFFFFFFu, {{1, 1}}, 1100, ERR_SDK_BUFFER_NOT_ENOUGH, 0xFFFFFFFFu, 0, {}},
     };
     for (const auto &c : cases)
     {
@@ -673,6 +675,7 @@ TEST_F(SystemPtz, CruisePlanGetConvertsWhatArrivedAndFits)
         {"a date that fills its field", 7, 1, {full_date}, 912, 0, 912, 1},
         {"stated 1, 3 arrive: room for 1", 7, 1, {dated, dated, dated}, 912, 0, 912, 1},
         {"stated 3, 1 arrives", 7, 3, {dated}, 1160, 0, 1160, 1},
+        {"a count beyond 32 bits of need", 7, 0xFFFFFFFFu, {dated}, 912, ERR_SDK_BUFFER_NOT_ENOUGH, 0xFFFFFFFFu, 0},
     };
     for (const auto &c : cases)
     {

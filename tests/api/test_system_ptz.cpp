@@ -6,6 +6,7 @@
  * texts that fill their fields, more days, sections and points than the blocks hold.
  */
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <thread>
@@ -828,4 +829,84 @@ TEST_F(SystemPtz, CruisePlanSetSendsTheWholeWeekAndTheDatedPlans)
         }
     }
     EXPECT_EQ(QX_SDK_SetCruisePlanCfg(user.c_str(), 4, nullptr), ERR_SDK_INPUT_PARAM_INVALID);
+}
+
+/* ------------------------------------------------------------------------- */
+/* The departures' own texts                                                 */
+/* ------------------------------------------------------------------------- */
+
+/* Each departure with an unknown session and with a device fault: its missing-session and
+ * failure lines, exactly. */
+TEST_F(SystemPtz, DeparturesLogTheirOwnTexts)
+{
+    static QUVO_QX_DEBUG_MSG_S debug_msg;
+    static QX_SDK_TRACK_RECORD_S track;
+    static QX_SDK_CRUISE_PLAN_CFG_BLOCK_S plan;
+    static QX_SDK_CRUISE_TRACK_CFG_BLOCK_S tracks;
+    static QX_SDK_OPERATE_LOG_LIST_INFO_BLOCK_S oplog;
+    static QUVO_QX_IVA_CRUISE_PLAN_CFG_S iva;
+    static QUVO_QX_OPERATE_LOG_FILTER_S filter;
+    unsigned char status[128];
+    const std::string code = std::to_string(kFaultCode);
+    const struct
+    {
+        const char *op;
+        std::function<ULONG(const char *)> call;
+        std::string no_user; /* with the unknown user ID in it */
+        std::string fail;    /* with the session's user ID as "$" */
+    } cases[] = {
+        {"SDK-GetDeviceStatus", [&](const char *u) { return QX_SDK_GetDeviceStatus(u, 1, 150, status); },
+         "User not exist:pcUserID[%] ", "soap_call_SDK_GetDeviceStatus fail"},
+        {"SDK-DebugMessageProcess", [&](const char *u) { return QX_SDK_DebugMessageProcess(u, &debug_msg); },
+         "User not exist: pcUserID[%]", " soap_call_SDK_DebugMessageProcess fail "},
+        {"SDK-GetOperateLog",
+         [&](const char *u) {
+             ULONG len = sizeof oplog;
+             return QX_SDK_GetOperateLog(u, &filter, &len, &oplog);
+         },
+         "User not exist:pcUserID[%] ", "soap_call_SDK_GetOperateLog fail pcUserID[$]"},
+        {"SDK-RestoreDefaultParam", [&](const char *u) { return QX_SDK_RestoreDefaultParam(u, 7, 8); },
+         "User not exist: pcUserID[%]", "soap_call_SDK_RestoreDefaultParam fail, pcUserID[$] ulChannel[7] ulParamType[8] "},
+        {"SDK-PTZSetTrack", [&](const char *u) { return QX_SDK_PTZSetTrack(u, 9, &track); },
+         "User not exist: pcUserID[%]", "soap_call_SDK_PTZSetTrack fail, pcUserId[$] ulChannel[9] "},
+        {"SDK-GetCruiseTrackCfg",
+         [&](const char *u) {
+             ULONG len = sizeof tracks;
+             return QX_SDK_GetCruiseTrackCfg(u, 1, &len, &tracks);
+         },
+         "User not exist: pcUserID[%]", " soap_call_SDK_GetCruiseTrackCfg failed "},
+        {"SDK-GetCruisePlanCfg",
+         [&](const char *u) {
+             ULONG len = sizeof plan;
+             return QX_SDK_GetCruisePlanCfg(u, 1, &len, &plan);
+         },
+         "User not exist: pcUserID[%]", "soap_call_SDK_GetCruisePlanCfg"},
+        {"SDK-SetCruisePlanCfg", [&](const char *u) { return QX_SDK_SetCruisePlanCfg(u, 1, &plan); },
+         "User not exist: pcUserID[%]", "soap_call_SDK_SetCruisePlanCfg fail"},
+        {"SDK-GetIVACruisePlanCfg",
+         [&](const char *u) {
+             ULONG len = 0;
+             return QX_SDK_GetIVACruisePlanCfg(u, 1, &len, &iva);
+         },
+         "User not exist: pcUserID[%]", "soap_call_SDK_GetIVACruisePlanCfg"},
+    };
+    auto with = [](std::string text, char mark, const std::string &value) {
+        const size_t at = text.find(mark);
+        return at == std::string::npos ? text : text.replace(at, 1, value);
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.op);
+        dev.clear();
+        Sink::get().clear();
+        EXPECT_EQ(c.call(kUnknownUser), ERR_SDK_USER_NOT_EXIST);
+        EXPECT_EQ(lines(), (std::vector<std::string>{"4/459 " + with(c.no_user, '%', kUnknownUser)}));
+        EXPECT_TRUE(dev.requests().empty());
+
+        Sink::get().clear();
+        fault(c.op);
+        EXPECT_EQ(c.call(user.c_str()), kFaultCode);
+        EXPECT_EQ(lines(), (std::vector<std::string>{"4/" + code + " " + with(c.fail, '$', user)}));
+        EXPECT_EQ(dev.count(c.op), 1u);
+    }
 }

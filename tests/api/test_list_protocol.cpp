@@ -390,6 +390,8 @@ const BlockNeed kBlocks[] = {
     QX_API_BLOCK(QX_SDK_IPFILTER_INFO_S, QX_SDK_IPFILTER_INFO_BLOCK_S, astFilterInfos),
     QX_API_BLOCK(QX_SDK_CRUISE_TRACK_CFG_S, QX_SDK_CRUISE_TRACK_CFG_BLOCK_S, astTracks),
     QX_API_BLOCK(QX_SDK_CRUISE_PLAN_CFG_S, QX_SDK_CRUISE_PLAN_CFG_BLOCK_S, astExPlans),
+    /* The defence plan's need counts a header of its own (4 bytes more than its block's). */
+    BlockNeed{"QX_SDK_PLAN_TIME_S", [](size_t n) -> size_t { return QX_SDK_DEFEND_PLAN_NEED(n); }},
 };
 
 class ListNeed : public ::testing::TestWithParam<ListRow>

@@ -1,0 +1,24 @@
+/* Snapshots, evidence, plates and parking: the structures their exports take and one
+ * invoker per export of the table. */
+#include "config_harness.h"
+
+QX_API_TYPE(QUVO_QX_IVA_MANUAL_SNAP_COMMON_CFG_S,
+            QX_API_FV(QUVO_QX_IVA_MANUAL_SNAP_COMMON_CFG_S, bManualSnapPlateValid, 1, 0),
+            QX_API_F(QUVO_QX_IVA_MANUAL_SNAP_COMMON_CFG_S, ulManualSnapTimeOut),
+            QX_API_F(QUVO_QX_IVA_MANUAL_SNAP_COMMON_CFG_S, ulManualSnapPicNum))
+QX_API_TYPE(QUVO_QX_IVA_MANUAL_SNAP_OBJ_MARK_CFG_S, )
+QX_API_TYPE(QUVO_QX_ILLEGAL_IMAGE_OSD_CFG_S, )
+QX_API_TYPE(QUVO_QX_IVA_LPR_CFG_S, QX_API_F(QUVO_QX_IVA_LPR_CFG_S, ulCheckRepeatTime))
+QX_API_TYPE(QUVO_QX_IVA_CARPORT_INFO_S, )
+QX_API_TYPE(QUVO_QX_IVA_PLATE_DETECT_CFG_S, QX_API_FV(QUVO_QX_IVA_PLATE_DETECT_CFG_S, bUnlicensedCarSnap, 1, 0),
+            QX_API_F(QUVO_QX_IVA_PLATE_DETECT_CFG_S, ulInstallationHeight),
+            QX_API_F(QUVO_QX_IVA_PLATE_DETECT_CFG_S, ulHorizontalDistance))
+QX_API_TYPE(QUVO_QX_IVA_LED_PARAM_S, )
+
+QX_API_FAMILY(evidence, "evidence.cases", QX_API_INVOKER(QX_SDK_GetIVAManualSnapCommonCfg),
+              QX_API_INVOKER(QX_SDK_SetIVAManualSnapCommonCfg), QX_API_INVOKER(QX_SDK_SetIVAManualSnapObjMarkCfg),
+              QX_API_INVOKER(QX_SDK_GetIllegalOSDCfg), QX_API_INVOKER(QX_SDK_SetIllegalOSDCfg),
+              QX_API_INVOKER(QX_SDK_GetIVALPRCfg), QX_API_INVOKER(QX_SDK_SetIVALPRCfg),
+              QX_API_INVOKER(QX_SDK_GetCarPortCfg), QX_API_INVOKER(QX_SDK_SetCarPortCfg),
+              QX_API_INVOKER(QX_SDK_GetPlateDetectCfg), QX_API_INVOKER(QX_SDK_SetPlateDetectCfg),
+              QX_API_INVOKER(QX_SDK_GetLedCtrlCfg), QX_API_INVOKER(QX_SDK_SetLedCtrlCfg));

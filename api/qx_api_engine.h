@@ -250,6 +250,9 @@ public:
     }
 
 
+    /* Whether the last operation's device answered, if with a fault; after run() only. */
+    bool device_answered() const { return qx::device_answered(m_call.soap()); }
+
     /* The session's details, after open() only. */
     const Session &session() const { return m_call.session(); }
 

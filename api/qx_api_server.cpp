@@ -99,25 +99,25 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_SetNTPServerCfg(const CHAR *pcUserID, ULO
 constexpr Row kGetMCCServerCfg{"input param invalid, pcUserID[%p] pstMCCServerCfg[%p]", kNoUserBlank, "soap_call_SDK_GetMCCServerCfg fail"};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetMCCServerCfg(const CHAR *pcUserID, ULONG ulChannel, QUVO_QX_MULTI_CAMARE_CFG_S *pstMCCServerCfg)
 {
-    return call(kGetMCCServerCfg, pcUserID, {pstMCCServerCfg}, [&](Op &op) { return soap_call_SDK_GetMCCCfg(OP_ARGS, pcUserID, ulChannel, pstMCCServerCfg); });
+    return call(kGetMCCServerCfg, pcUserID, {pstMCCServerCfg}, [&](Op &op) { return soap_call_SDK_GetMCCCfg(OP_ARGS, pcUserID, 0, pstMCCServerCfg); });
 }
 
 constexpr Row kSetMCCServerCfg{"input param invalid: pcUserID[%p], pstMCCServerCfg[%p].", kNoUser, " soap_call_SDK_SetMCCCfg fail"};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_SetMCCServerCfg(const CHAR *pcUserID, ULONG ulChannel, const QUVO_QX_MULTI_CAMARE_CFG_S *pstMCCServerCfg)
 {
-    return call(kSetMCCServerCfg, pcUserID, {pstMCCServerCfg}, [&](Op &op) { return soap_call_SDK_SetMCCCfg(OP_ARGS, pcUserID, ulChannel, pstMCCServerCfg, op.result); });
+    return call(kSetMCCServerCfg, pcUserID, {pstMCCServerCfg}, [&](Op &op) { return soap_call_SDK_SetMCCCfg(OP_ARGS, pcUserID, 0, pstMCCServerCfg, op.result); });
 }
 
 constexpr Row kGetBNEQServerCfg{"input param invalid, pcUserID[%p] pstBNEQServerCfg[%p]", kNoUserBlank, "soap_call_SDK_GetBNEQServerCfg fail"};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetBNEQServerCfg(const CHAR *pcUserID, ULONG ulChannel, QUVO_QX_BNEQ_SERVER_NUM_S *pstBNEQServerCfg)
 {
-    return call(kGetBNEQServerCfg, pcUserID, {pstBNEQServerCfg}, [&](Op &op) { return soap_call_SDK_GetBNEQServerCfg(OP_ARGS, pcUserID, ulChannel, pstBNEQServerCfg); });
+    return call(kGetBNEQServerCfg, pcUserID, {pstBNEQServerCfg}, [&](Op &op) { return soap_call_SDK_GetBNEQServerCfg(OP_ARGS, pcUserID, 0, pstBNEQServerCfg); });
 }
 
 constexpr Row kSetBNEQServerCfg{"input param invalid: pcUserID[%p], pstBNEQServerCfg[%p].", kNoUser, " soap_call_SDK_SetBNEQServerCfg fail"};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_SetBNEQServerCfg(const CHAR *pcUserID, ULONG ulChannel, const QUVO_QX_BNEQ_SERVER_NUM_S *pstBNEQServerCfg)
 {
-    return call(kSetBNEQServerCfg, pcUserID, {pstBNEQServerCfg}, [&](Op &op) { return soap_call_SDK_SetBNEQServerCfg(OP_ARGS, pcUserID, ulChannel, pstBNEQServerCfg, op.result); });
+    return call(kSetBNEQServerCfg, pcUserID, {pstBNEQServerCfg}, [&](Op &op) { return soap_call_SDK_SetBNEQServerCfg(OP_ARGS, pcUserID, 0, pstBNEQServerCfg, op.result); });
 }
 
 constexpr Row kGetLocalStorCfg{"input param invalid pcUserID[%p] pstLocalStorCfg[%p]", kNoUser, " soap_call_SDK_GetLocalStorCfg fail "};
@@ -205,10 +205,12 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetFTPCfg(const CHAR *pcUserID, ULONG ulC
     QX_SDK_FTP_CFG_S stWire;
     std::memset(&stWire, 0, sizeof stWire);
     ulRet = frame.run([&](Op &op) { return soap_call_SDK_GetNewFTPCfg(OP_ARGS, pcUserID, ulChannel, ulLen, &stWire); });
+    if (ulRet != ERR_SDK_SUCCEED && !frame.device_answered())
+        return ulRet; /* no device answer: asking again would only wait again */
     if (ulRet != ERR_SDK_SUCCEED)
     {
-        /* A device without the advanced list answers the older form: one entry, read
-         * straight into the block, which must hold it. */
+        /* A device without the advanced list answers the older form with a fault: one
+         * entry, read straight into the block, which must hold it. */
         if (ulLen < sizeof(QUVO_QX_FTP_CFG_S))
         {
             QX_API_LOG(QX_SDK_LOG_ERROR, ERR_SDK_BUFFER_NOT_ENOUGH, "BufferLen[%lu] less than need[%lu]",
@@ -277,8 +279,8 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_SetFTPCfg(const CHAR *pcUserID, ULONG ulC
     stWire.pstFTPPicNameAdvanceCfg = const_cast<QUVO_QX_FTP_PIC_NAME_ADVANCE_CFG_S *>(pstFTPCfg->astFTPPicAdvanceName);
     ulRet = frame.run(
         [&](Op &op) { return soap_call_SDK_SetNewFTPCfg(OP_ARGS, pcUserID, ulChannel, &stWire, op.result); });
-    if (ulRet == ERR_SDK_SUCCEED)
-        return ulRet;
+    if (ulRet == ERR_SDK_SUCCEED || !frame.device_answered())
+        return ulRet; /* the older form only for a device that refused the newer one */
     return frame.run_as(kSetFTPCfgOlder,
                         [&](Op &op) { return soap_call_SDK_SetFTPCfg(OP_ARGS, pcUserID, ulChannel, pstFTPCfg, op.result); });
 }

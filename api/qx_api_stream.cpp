@@ -344,8 +344,8 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetMediaStreamInfo(const CHAR *pcUserID, 
     if (ulCopied)
         std::memcpy(pstStream, stWire.pstStreamInfo, sizeof(QX_SDK_STREAM_INFO_S) * ulCopied);
     const CHAR *pcServerIP = frame.session().stLoginInfo.szServerIP;
-    std::memset(pcDeviceIP, 0, kDeviceIPSize);
-    std::memcpy(pcDeviceIP, pcServerIP, strnlen(pcServerIP, kDeviceIPSize));
+    std::memset(pcDeviceIP, 0, kDeviceIPSize); /* always terminated */
+    std::memcpy(pcDeviceIP, pcServerIP, strnlen(pcServerIP, kDeviceIPSize - 1));
     return ERR_SDK_SUCCEED;
 }
 

@@ -228,6 +228,13 @@ namespace qx
 const char **fault_text_field(struct soap *soap);
 } // namespace qx
 ULONG QX_SDK_GetSoapErrCode(struct soap *soap);
+
+namespace qx
+{
+/* Whether a failed call's device answered (a fault or an answer that could not be read),
+ * rather than refusing the connection, closing it or not answering in time. */
+bool device_answered(struct soap *soap);
+} // namespace qx
 ULONG QX_SDK_GetLoginErrCode(struct soap *soap);
 
 /* ------------------------------------------------------------------------- */

@@ -147,6 +147,11 @@ const char **qx::fault_text_field(struct soap *soap)
     return soap_faultstring(soap);
 }
 
+bool qx::device_answered(struct soap *soap)
+{
+    return soap && soap->error != SOAP_OK && soap->error != SOAP_EOF && soap->error != SOAP_TCP_ERROR;
+}
+
 ULONG QX_SDK_GetSoapErrCode(struct soap *soap)
 {
     return map_fault(soap, NoText::CommonFail);

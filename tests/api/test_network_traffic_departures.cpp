@@ -235,4 +235,33 @@ TEST_F(TrafficNetworkDepartures, IpFilterListStatesItsNeed)
     EXPECT_TRUE(bNoArrayLine) << describe();
     EXPECT_EQ(block.as<QX_SDK_IPFILTER_INFO_BLOCK_S>()->bIsEnable, 1u);
 }
+TEST_F(TrafficNetworkDepartures, FtpFallsBackToTheOlderFormOnlyForARefusingDevice)
+{
+    /* the device refuses the newer form: the older one fills one entry in place */
+    dev().on("SDK-GetNewFTPCfg", [](const fakedev::Request &) { return fakedev::Reply::fault11("SOAP-ENC:PTZ Moving"); });
+    answer("SDK-GetFTPCfg", el("QUVO-QX-FTP-CFG-S", el("bAdvance", 1) + el("ulElementNum", 1)));
+    Block block(sizeof(QUVO_QX_FTP_CFG_S));
+    ULONG ulLen = static_cast<ULONG>(block.size());
+    ASSERT_EQ(QX_SDK_GetFTPCfg(user(), 0, &ulLen, block.as<QUVO_QX_FTP_CFG_S>()), ERR_SDK_SUCCEED) << describe();
+    EXPECT_EQ(block.as<QUVO_QX_FTP_CFG_S>()->bAdvance, 1u);
+    EXPECT_EQ(ulLen, sizeof(QUVO_QX_FTP_CFG_S));
+    EXPECT_EQ(dev().count("SDK-GetFTPCfg"), 1u);
+
+    /* too short a block for the older answer: 467 and its size, nothing written */
+    dev().clear();
+    ULONG ulShort = 100;
+    Block small(100);
+    EXPECT_EQ(QX_SDK_GetFTPCfg(user(), 0, &ulShort, small.as<QUVO_QX_FTP_CFG_S>()), ERR_SDK_BUFFER_NOT_ENOUGH);
+    EXPECT_EQ(ulShort, sizeof(QUVO_QX_FTP_CFG_S));
+    EXPECT_TRUE(small.untouched_from(0));
+    EXPECT_EQ(dev().count("SDK-GetFTPCfg"), 0u);
+
+    /* no answer at all: no second request */
+    dev().clear();
+    dev().on("SDK-GetNewFTPCfg", [](const fakedev::Request &) { return fakedev::Reply::close(); });
+    dev().on("SDK-SetNewFTPCfg", [](const fakedev::Request &) { return fakedev::Reply::close(); });
+    EXPECT_NE(QX_SDK_GetFTPCfg(user(), 0, &ulLen, block.as<QUVO_QX_FTP_CFG_S>()), ERR_SDK_SUCCEED);
+    EXPECT_NE(QX_SDK_SetFTPCfg(user(), 0, block.as<QUVO_QX_FTP_CFG_S>()), ERR_SDK_SUCCEED);
+    EXPECT_EQ(dev().count("SDK-GetFTPCfg") + dev().count("SDK-SetFTPCfg"), 0u);
+}
 } // namespace

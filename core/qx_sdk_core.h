@@ -11,6 +11,7 @@
 
 #include "qx_platform.h"
 #include "qx_sdk_ipc.h"
+#include "qx_text.h"
 
 struct soap;
 
@@ -181,6 +182,21 @@ ULONG lookup_session(const char *pcUserID, Session *pstSession);
 /* Copies the session one of whose subscriptions in use has exactly that address (the
  * whole text, not a prefix); false when there is none. */
 bool get_session_by_subscribe_uri(const char *pcSubscribeUri, Session *pstSession);
+
+/* Runs fn on the record of the session while its entry still holds it, under the
+ * entry's mutex (a logout clears the record under it) and gpstUserStateMutex (which
+ * guards the fields that the layers above the core write). False when the session has
+ * gone meanwhile. */
+template <class F> bool with_session_record(const Session &stSession, F fn)
+{
+    QX_SDK_USER_NODE_S &stNode = gastUserList[stSession.iIndex];
+    Lock entry(&stNode.gpstUserMutex);
+    if (stNode.bUsed.load() != 1 || !field_equals(stNode.stUserInfo.stLoginInfo.szUserID, stSession.stLoginInfo.szUserID))
+        return false;
+    Lock state(gpstUserStateMutex);
+    fn(stNode.stUserInfo);
+    return true;
+}
 
 /* The endpoint "http://<address>:<port>" of a login record. */
 void make_endpoint(const QX_SDK_USER_LOGIN_INFO_S *pstLogin, char *pcBuf, size_t ulSize);

@@ -81,14 +81,7 @@ bool slot_in_use(const QX_SDK_SUBSCRIBE_SLOT_S &stSlot)
  * holds it). False when the session is gone. */
 template <class F> bool with_slots(const qx::Session &stSession, F fn)
 {
-    QX_SDK_USER_NODE_S &stNode = gastUserList[stSession.iIndex];
-    qx::Lock entry(&stNode.gpstUserMutex);
-    if (stNode.bUsed.load() != 1 ||
-        !qx::field_equals(stNode.stUserInfo.stLoginInfo.szUserID, stSession.stLoginInfo.szUserID))
-        return false;
-    qx::Lock state(gpstUserStateMutex);
-    fn(stNode.stUserInfo.astSubscribe);
-    return true;
+    return qx::with_session_record(stSession, [&](QX_SDK_USER_INFO_S &stInfo) { fn(stInfo.astSubscribe); });
 }
 
 bool has_free_slot(const qx::Session &stSession)

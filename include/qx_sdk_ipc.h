@@ -151,4 +151,7 @@ QX_SDK_EXTERN_C_END
 /* Files, voice and capture. */
 #include "qx_sdk_ipc_transfer.h"
 
+/* The calls over the device's standard ONVIF services. */
+#include "qx_sdk_ipc_onvif.h"
+
 #endif

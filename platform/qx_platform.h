@@ -130,6 +130,18 @@ int64_t utc_now();
 /* UTC broken down: year (full), month 1-12, day, hour, minute, second. */
 void utc_breakdown(int64_t llTime, int *piYear, int *piMon, int *piDay, int *piHour, int *piMin, int *piSec);
 
+/* A calendar date and time of UTC or of a fixed time zone: year (full), month 1-12,
+ * day, hour, minute, second. */
+struct CivilTime
+{
+    int iYear, iMon, iDay, iHour, iMin, iSec;
+};
+/* Moves a calendar time by llSeconds, carrying the date over as the calendar requires
+ * (local time to UTC: minus the zone's offset). False, leaving it unchanged, when a field
+ * is out of range (nothing is normalised: month 13 and 31 April are refused) or when the
+ * result falls outside the years 1601 to 30827. */
+bool civil_time_shift(CivilTime *pstTime, int64_t llSeconds);
+
 /* The platform's path separator. */
 constexpr char kPathSeparator =
 #ifdef _WIN32

@@ -169,4 +169,47 @@ void utc_breakdown(int64_t llTime, int *piYear, int *piMon, int *piDay, int *piH
     *piMin = stTm.tm_min;
     *piSec = stTm.tm_sec;
 }
+namespace
+{
+constexpr int kCivilFirstYear = 1601;
+constexpr int kCivilLastYear = 30827;
+
+bool civil_time_valid(const CivilTime &t)
+{
+    static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (t.iYear < kCivilFirstYear || t.iYear > kCivilLastYear || t.iMon < 1 || t.iMon > 12 || t.iHour < 0 ||
+        t.iHour > 23 || t.iMin < 0 || t.iMin > 59 || t.iSec < 0 || t.iSec > 59)
+        return false;
+    bool bLeap = (t.iYear % 4 == 0 && t.iYear % 100 != 0) || t.iYear % 400 == 0;
+    int iDays = kDays[t.iMon - 1] + (t.iMon == 2 && bLeap ? 1 : 0);
+    return t.iDay >= 1 && t.iDay <= iDays;
+}
+} // namespace
+
+bool civil_time_shift(CivilTime *pstTime, int64_t llSeconds)
+{
+    if (!pstTime || !civil_time_valid(*pstTime))
+        return false;
+    struct tm stTm;
+    std::memset(&stTm, 0, sizeof stTm);
+    stTm.tm_year = pstTime->iYear - 1900;
+    stTm.tm_mon = pstTime->iMon - 1;
+    stTm.tm_mday = pstTime->iDay;
+    stTm.tm_hour = pstTime->iHour;
+    stTm.tm_min = pstTime->iMin;
+    stTm.tm_sec = pstTime->iSec;
+    time_t t = timegm(&stTm);
+    /* a shift of more than 2^40 s lands outside the years anyway */
+    if (llSeconds > INT64_C(1) << 40 || llSeconds < -(INT64_C(1) << 40))
+        return false;
+    t += static_cast<time_t>(llSeconds);
+    struct tm stOut;
+    if (!gmtime_r(&t, &stOut))
+        return false;
+    CivilTime stResult{stOut.tm_year + 1900, stOut.tm_mon + 1, stOut.tm_mday, stOut.tm_hour, stOut.tm_min, stOut.tm_sec};
+    if (!civil_time_valid(stResult))
+        return false;
+    *pstTime = stResult;
+    return true;
+}
 } // namespace qxp

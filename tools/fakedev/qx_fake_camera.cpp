@@ -3,7 +3,8 @@
  *
  *   qx_fake_camera [--port N] [--user NAME] [--password PW] [--seconds S]
  *
- * It answers the session operations and the event subscriptions. Prints "listening on
+ * It answers the session operations, the event subscriptions and the ONVIF device,
+ * media and PTZ operations. Prints "listening on
  * 127.0.0.1:<port>" once it accepts connections, logs each request's operation, and ends
  * after S seconds (default: runs until killed).
  */
@@ -12,11 +13,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <thread>
 
 #include "fakedev.h"
 #include "fakedev_events.h"
+#include "fakedev_onvif.h"
 
 namespace
 {
@@ -57,6 +60,12 @@ int main(int argc, char **argv)
         events.user = cfg.user;
         events.password = cfg.password;
         fakedev::install_event_service(dev, events);
+        auto onvif = std::make_shared<fakedev::OnvifCamera>();
+        onvif->with([&](fakedev::OnvifState &s) {
+            s.signer = cfg.user;
+            s.users = {{cfg.user, cfg.password, "Administrator"}};
+        });
+        fakedev::install_onvif_service(dev, onvif);
         std::printf("listening on 127.0.0.1:%u\n", dev.port());
         std::fflush(stdout);
         size_t seen = 0;

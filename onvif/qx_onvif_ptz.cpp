@@ -1,0 +1,243 @@
+/*
+ * ONVIF PTZ: presets and absolute moves, on the device's profile "media_profile1".
+ */
+#include <cstring>
+
+#include "qx_onvif.h"
+
+namespace qx
+{
+namespace onvif
+{
+namespace
+{
+constexpr size_t kPresetSize = sizeof(QX_SDK_ONVIF_PRESET_S);
+constexpr size_t kPresetListHead = sizeof(ULONG);
+constexpr size_t kPresetNameSize = sizeof(QX_SDK_ONVIF_PRESET_S::szPresetName);
+constexpr size_t kPresetNameMax = 64;
+constexpr size_t kPresetNameSent = 68;
+constexpr size_t kTokenTextSize = 63;
+constexpr size_t kPresetTokenSize = 63;
+
+static_assert(kPresetSize == 72 && sizeof(QX_SDK_ONVIF_PRESET_CFG_S) == 76, "preset list layout");
+
+constexpr const char *kPanTiltPositionSpace = "http://www.onvif.org/ver10/tptz/PanTiltSpaces/PositionGenericSpace";
+constexpr const char *kZoomPositionSpace = "http://www.onvif.org/ver10/tptz/ZoomSpaces/PositionGenericSpace";
+constexpr const char *kPanTiltSpeedSpace = "http://www.onvif.org/ver10/tptz/PanTiltSpaces/GenericSpeedSpace";
+constexpr const char *kZoomSpeedSpace = "http://www.onvif.org/ver10/tptz/ZoomSpaces/ZoomGenericSpeedSpace";
+
+/* The PTZ profile's token into the request's context. */
+ULONG ptz_profile(Call &call, const char *pcUserID, char **ppcProfile)
+{
+    std::string strProfile;
+    ULONG ulRet = QX_SDK_ONVIF_PtzProfileToken(pcUserID, &strProfile);
+    if (ulRet != ERR_SDK_SUCCEED)
+        return ulRet;
+    *ppcProfile = call.text(strProfile.c_str(), kTokenTextSize);
+    return *ppcProfile ? static_cast<ULONG>(ERR_SDK_SUCCEED) : QX_ONVIF_NO_MEMORY("malloc memory failed");
+}
+
+/* A preset request: the PTZ profile's token and the preset's ("%u"). */
+template <class Req> ULONG preset_request(Call &call, const char *pcUserID, ULONG ulPresetID, Req &stReq)
+{
+    ULONG ulRet = ptz_profile(call, pcUserID, &stReq.tptz__ProfileToken);
+    if (ulRet != ERR_SDK_SUCCEED)
+        return ulRet;
+    stReq.tptz__PresetToken = call.alloc<char>(kPresetTokenSize);
+    if (!stReq.tptz__PresetToken)
+        return QX_ONVIF_NO_MEMORY("malloc memory failed");
+    (void)QUVO_SDK_snprintf(stReq.tptz__PresetToken, kPresetTokenSize, "%u", static_cast<unsigned>(ulPresetID));
+    return static_cast<ULONG>(ERR_SDK_SUCCEED);
+}
+
+/* A command on one preset: the request holds the tokens only. */
+template <class Req, class Resp>
+ULONG preset_command(const char *pcUserID, ULONG ulPresetID,
+                     int (*pfCall)(struct soap *, const char *, const Req *, Resp *), const char *pcFailLog)
+{
+    if (!args_given("Input param invalid, pcUserID[%p]", {pcUserID}))
+        return ERR_SDK_INPUT_PARAM_INVALID;
+    return exchange(
+        pcUserID, pfCall, pcFailLog,
+        [&](Call &call, Req &stReq) { return preset_request(call, pcUserID, ulPresetID, stReq); }, kNotRead);
+}
+
+/* The presets of an answer into the caller's list, with the length protocol. */
+ULONG read_presets(const _tptz__GetPresetsResponse &stResp, ULONG *pulPresetNum, QX_SDK_ONVIF_PRESET_CFG_S *pstList);
+
+/* The presets the device reported, into the zero-filled list: those with a name and a
+ * decimal token whose name, cut to fit, stays distinct. The count filled. */
+ULONG fill_presets(const _tptz__GetPresetsResponse &stResp, QX_SDK_ONVIF_PRESET_CFG_S *pstList)
+{
+    std::vector<const char *> apcNames;
+    for (int i = 0; i < stResp.__sizePreset; ++i)
+        apcNames.push_back(stResp.tptz__Preset[i].tt__Name);
+    ULONG ulFilled = 0;
+    for (int i = 0; i < stResp.__sizePreset; ++i)
+    {
+        const tt__PTZPreset &stFrom = stResp.tptz__Preset[i];
+        QX_SDK_ONVIF_PRESET_S &stTo = pstList->astPreset[ulFilled];
+        if (!stFrom.tt__Name || !stFrom.token)
+            continue;
+        ULONG ulID = 0;
+        if (!parse_decimal(stFrom.token, &ulID))
+        {
+            QX_ONVIF_LOG(QX_SDK_LOG_WARNING, 0, "preset token[%s] is no number, left out", stFrom.token);
+            continue;
+        }
+        if (!copy_distinct_name(stTo.szPresetName, kPresetNameSize, kPresetNameMax, stFrom.tt__Name, apcNames))
+        {
+            QX_ONVIF_LOG(QX_SDK_LOG_WARNING, 0, "preset name[%s] too long, left out", stFrom.tt__Name);
+            continue;
+        }
+        stTo.ulPresetID = ulID;
+        ++ulFilled;
+    }
+    return ulFilled;
+}
+
+ULONG read_presets(const _tptz__GetPresetsResponse &stResp, ULONG *pulPresetNum, QX_SDK_ONVIF_PRESET_CFG_S *pstList)
+{
+    ULONG ulCount = static_cast<ULONG>(stResp.__sizePreset > 0 ? stResp.__sizePreset : 0);
+    unsigned long long ullNeed = kPresetListHead + static_cast<unsigned long long>(kPresetSize) * ulCount;
+    if (ullNeed < sizeof(QX_SDK_ONVIF_PRESET_CFG_S))
+        ullNeed = sizeof(QX_SDK_ONVIF_PRESET_CFG_S);
+    if (*pulPresetNum < ullNeed)
+    {
+        QX_ONVIF_LOG(QX_SDK_LOG_ERROR, ERR_SDK_BUFFER_NOT_ENOUGH, "buffer size[%lu] less than need[%lu]",
+                     static_cast<unsigned long>(*pulPresetNum), static_cast<unsigned long>(ullNeed));
+        *pulPresetNum = static_cast<ULONG>(ullNeed);
+        return ERR_SDK_BUFFER_NOT_ENOUGH;
+    }
+    if (ulCount > 0 && !stResp.tptz__Preset)
+    {
+        QX_ONVIF_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "Get preset list fail");
+        return ERR_SDK_COMMON_FAIL;
+    }
+    std::memset(pstList, 0, static_cast<size_t>(ullNeed));
+    pstList->ulPresetNum = fill_presets(stResp, pstList);
+    *pulPresetNum = static_cast<ULONG>(ullNeed);
+    return ERR_SDK_SUCCEED;
+}
+
+tt__Vector2D *pan_tilt(Call &call, float fX, float fY, const char *pcSpace)
+{
+    auto *pst = call.alloc<tt__Vector2D>();
+    if (pst)
+    {
+        pst->x = fX;
+        pst->y = fY;
+        pst->space = const_cast<char *>(pcSpace);
+    }
+    return pst;
+}
+
+tt__Vector1D *zoom(Call &call, float fX, const char *pcSpace)
+{
+    auto *pst = call.alloc<tt__Vector1D>();
+    if (pst)
+    {
+        pst->x = fX;
+        pst->space = const_cast<char *>(pcSpace);
+    }
+    return pst;
+}
+
+/* Position always; a part's speed only when it is not 0 (else the device's default). */
+bool move_request(Call &call, const QUVO_QX_PTZ_ABSZOOM_S *pstZoom, const QUVO_QX_PTZ_ABSPOSITION_S *pstPos,
+                  _tptz__AbsoluteMove &stReq)
+{
+    tt__PTZVector *pstPosition = stReq.tptz__Position = call.alloc<tt__PTZVector>();
+    bool bPanTiltSpeed = pstPos && pstPos->fMoveSpeed != 0;
+    bool bZoomSpeed = pstZoom && pstZoom->fPtzZoomSpeed != 0;
+    tt__PTZSpeed *pstSpeed = bPanTiltSpeed || bZoomSpeed ? (stReq.tptz__Speed = call.alloc<tt__PTZSpeed>()) : nullptr;
+    if (!pstPosition || ((bPanTiltSpeed || bZoomSpeed) && !pstSpeed))
+        return false;
+    if (pstPos && !(pstPosition->tt__PanTilt = pan_tilt(call, pstPos->fLatitude, pstPos->fLongitude,
+                                                        kPanTiltPositionSpace)))
+        return false;
+    if (pstZoom && !(pstPosition->tt__Zoom = zoom(call, pstZoom->fPtzZoomNum, kZoomPositionSpace)))
+        return false;
+    if (bPanTiltSpeed &&
+        !(pstSpeed->tt__PanTilt = pan_tilt(call, pstPos->fMoveSpeed, pstPos->fMoveSpeed, kPanTiltSpeedSpace)))
+        return false;
+    return !bZoomSpeed || (pstSpeed->tt__Zoom = zoom(call, pstZoom->fPtzZoomSpeed, kZoomSpeedSpace));
+}
+} // namespace
+} // namespace onvif
+} // namespace qx
+
+using namespace qx::onvif;
+
+extern "C" {
+
+QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_GetPresetCfg(const CHAR *pcUserID, ULONG ulChannel, ULONG *pulPresetNum,
+                                                        QX_SDK_ONVIF_PRESET_CFG_S *pstPresetCfg)
+{
+    if (!pcUserID || !pulPresetNum || (!pstPresetCfg && *pulPresetNum != 0))
+    {
+        QX_ONVIF_LOG(QX_SDK_LOG_ERROR, ERR_SDK_INPUT_PARAM_INVALID,
+                     "input param invalid, pcUserID[%p] pulPresetNum[%p] pstPresetCfg[%p]",
+                     static_cast<const void *>(pcUserID), static_cast<void *>(pulPresetNum),
+                     static_cast<void *>(pstPresetCfg));
+        return ERR_SDK_INPUT_PARAM_INVALID;
+    }
+    return exchange(
+        pcUserID, soap_call___tptz__GetPresets, "soap_call___tptz__GetPresets fail",
+        [&](Call &call, _tptz__GetPresets &stReq) { return ptz_profile(call, pcUserID, &stReq.tptz__ProfileToken); },
+        [&](const _tptz__GetPresetsResponse &stResp) { return read_presets(stResp, pulPresetNum, pstPresetCfg); });
+}
+
+QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_SetPreset(const CHAR *pcUserID, ULONG ulChannel,
+                                                     const QX_SDK_ONVIF_PRESET_S *pstPreset)
+{
+    if (!args_given("Input param invalid, pcUserID[%p] pstPreset[%p]", {pcUserID, pstPreset}))
+        return ERR_SDK_INPUT_PARAM_INVALID;
+    return exchange(
+        pcUserID, soap_call___tptz__SetPreset, "soap_call___tptz__SetPreset fail",
+        [&](Call &call, _tptz__SetPreset &stReq) {
+            ULONG ulRet = preset_request(call, pcUserID, pstPreset->ulPresetID, stReq);
+            if (ulRet != ERR_SDK_SUCCEED)
+                return ulRet;
+            stReq.tptz__PresetName = call.text(pstPreset->szPresetName, kPresetNameSent);
+            return stReq.tptz__PresetName ? static_cast<ULONG>(ERR_SDK_SUCCEED)
+                                          : QX_ONVIF_NO_MEMORY("malloc memory failed");
+        },
+        kNotRead);
+}
+
+QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_RemovePreset(const CHAR *pcUserID, ULONG ulChannel, ULONG ulPresetID)
+{
+    return preset_command(pcUserID, ulPresetID, soap_call___tptz__RemovePreset, "soap_call___tptz__RemovePreset fail");
+}
+
+QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_GotoPreset(const CHAR *pcUserID, ULONG ulChannel, ULONG ulPresetID)
+{
+    return preset_command(pcUserID, ulPresetID, soap_call___tptz__GotoPreset, "soap_call___tptz__GotoPreset fail");
+}
+
+QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_PTZAbsoluteMove(const CHAR *pcUserID, ULONG ulChannel,
+                                                           const QUVO_QX_PTZ_ABSZOOM_S *pstAbsZoom,
+                                                           const QUVO_QX_PTZ_ABSPOSITION_S *pstAbsPosition)
+{
+    if (!pcUserID || (!pstAbsZoom && !pstAbsPosition))
+    {
+        QX_ONVIF_LOG(QX_SDK_LOG_ERROR, ERR_SDK_INPUT_PARAM_INVALID,
+                     "Input param invalid, pcUserID[%p] pstAbsZoom[%p] pstAbsPosition[%p]",
+                     static_cast<const void *>(pcUserID), static_cast<const void *>(pstAbsZoom),
+                     static_cast<const void *>(pstAbsPosition));
+        return ERR_SDK_INPUT_PARAM_INVALID;
+    }
+    return exchange(
+        pcUserID, soap_call___tptz__AbsoluteMove, "soap_call___tptz__PTZAbsoluteMove fail",
+        [&](Call &call, _tptz__AbsoluteMove &stReq) {
+            ULONG ulRet = ptz_profile(call, pcUserID, &stReq.tptz__ProfileToken);
+            if (ulRet != ERR_SDK_SUCCEED)
+                return ulRet;
+            return move_request(call, pstAbsZoom, pstAbsPosition, stReq) ? static_cast<ULONG>(ERR_SDK_SUCCEED)
+                                                                         : QX_ONVIF_NO_MEMORY("malloc memory failed");
+        },
+        kNotRead);
+}
+
+} // extern "C"

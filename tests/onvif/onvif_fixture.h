@@ -1,0 +1,83 @@
+/* Shared fixture of the ONVIF tests: the core fixture's library, callbacks and camera,
+ * with the camera's ONVIF services (its ONVIF user is the session's user), a logged-in
+ * session, and the checks every ONVIF request must pass on the wire. */
+#ifndef QX_ONVIF_FIXTURE_H
+#define QX_ONVIF_FIXTURE_H
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core_fixture.h"
+#include "fakedev_events.h"
+#include "fakedev_onvif.h"
+
+class OnvifTest : public CoreTest
+{
+protected:
+    void SetUp() override
+    {
+        CoreTest::SetUp();
+        cam = std::make_shared<fakedev::OnvifCamera>();
+        cam->with([&](fakedev::OnvifState &s) {
+            s.signer = cfg.user;
+            s.users = {{cfg.user, cfg.password, "Administrator"}};
+        });
+        fakedev::install_onvif_service(dev, cam);
+        user_id = login();
+        dev.clear();
+    }
+
+    /* The requests of ONVIF operations received so far (the private and event ones left out). */
+    std::vector<fakedev::Request> onvif_requests() const
+    {
+        std::vector<fakedev::Request> out;
+        for (const fakedev::Request &r : dev.requests())
+        {
+            std::string op = r.operation();
+            if (op.compare(0, 4, "SDK-") != 0 && op != "Subscribe" && op != "Unsubscribe")
+                out.push_back(r);
+        }
+        return out;
+    }
+    std::vector<std::string> onvif_operations() const
+    {
+        std::vector<std::string> out;
+        for (const fakedev::Request &r : onvif_requests())
+            out.push_back(r.operation());
+        return out;
+    }
+    /* The last request of the operation (an empty one when there is none). */
+    fakedev::Request last(const std::string &op) const
+    {
+        std::vector<fakedev::Request> r = dev.requests(op);
+        return r.empty() ? fakedev::Request() : r.back();
+    }
+    std::string last_outline(const std::string &op) const { return fakedev::outline(last(op)); }
+
+    /* What a standard ONVIF device needs of a request: a SOAP 1.1 envelope, the SOAP
+     * action of the service's namespace and the operation, a UsernameToken whose digest
+     * verifies with the password and whose wsu:Id is the session's user ID. */
+    void expect_standard(const fakedev::Request &r, const std::string &password = "admin") const
+    {
+        std::string op = r.operation();
+        fakedev::Node env = r.envelope();
+        EXPECT_EQ(env.local(), "Envelope") << op;
+        std::string env_prefix = env.name.substr(0, env.name.find(':'));
+        EXPECT_EQ(env.attrs.at("xmlns:" + env_prefix), "http://schemas.xmlsoap.org/soap/envelope/") << op;
+        EXPECT_EQ(r.header("Content-Type").compare(0, 8, "text/xml"), 0) << op << " " << r.header("Content-Type");
+        std::string element = fakedev::outline(r);
+        std::string service = element.substr(0, element.find(':'));
+        std::string ns = service == "tds" ? fakedev::kNsDevice : service == "trt" ? fakedev::kNsMedia
+                         : service == "tptz" ? fakedev::kNsPtz : "?";
+        EXPECT_EQ(r.header("SOAPAction"), "\"" + ns + "/" + op + "\"") << op;
+        fakedev::TokenCheck t = fakedev::check_password_digest(r, cfg.user, password);
+        EXPECT_TRUE(t.ok) << op << ": " << t.why;
+        EXPECT_EQ(t.id, user_id) << op;
+    }
+
+    std::shared_ptr<fakedev::OnvifCamera> cam;
+    std::string user_id;
+};
+
+#endif

@@ -183,7 +183,7 @@ TEST_F(TransferTest, UploadFailuresReturnTheirCodeAndLeakNoDescriptor)
         EXPECT_NE(QX_SDK_SendFile(user_id.c_str(), "Font_File", path.c_str()), ERR_SDK_SUCCEED);
         EXPECT_EQ(QX_SDK_SendFile(user_id.c_str(), "Font_File", missing.c_str()), ERR_SDK_COMMON_FAIL);
     }
-    EXPECT_EQ(qxp::open_descriptor_count(), before);
+    EXPECT_LE(qxp::open_descriptor_count(), before) << "no descriptor is left open (others of the process may close)";
 }
 
 TEST(AttachmentNames, ContentTypeByFileName)

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstddef>
 
+#include "qx_limits.h"
 #include "qx_platform.h"
 #include "qx_sdk_ipc.h"
 #include "qx_text.h"
@@ -80,10 +81,6 @@ private:
 
 namespace qx
 {
-constexpr int kMaxUsers = 256;
-constexpr int kMaxSubscriptions = 5;
-/* The most characters of a user ID that the library stores. */
-constexpr size_t kUserIdMaxLen = 47;
 /* The instance of a free subscription slot. */
 constexpr ULONG kSubscribeFree = 0xFFFFFFFFu;
 } // namespace qx

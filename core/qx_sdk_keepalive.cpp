@@ -6,14 +6,12 @@
 #include "qx_ops.h"
 #include "qx_sdk_call.h"
 #include "qx_sdk_core.h"
+#include "qx_text.h"
 #include "stdsoap2.h"
 
 namespace
 {
-constexpr ULONG kSweepIntervalMs = 10000;
-std::atomic<ULONG> gulSweepIntervalMs{kSweepIntervalMs};
-constexpr ULONG kMaxFailures = 3;
-constexpr int kKeepAliveTimeout = 5;
+std::atomic<ULONG> gulSweepIntervalMs{qx::kKeepAliveIntervalMs};
 std::atomic<unsigned long> gulSweepCount{0};
 
 /* The toolkit's own receive, the same for every context. */
@@ -36,7 +34,7 @@ size_t stoppable_recv(struct soap *soap, char *pcBuf, size_t ulLen)
 ULONG keepalive_call(const QX_SDK_USER_LOGIN_INFO_S &stLogin, bool bStoppable)
 {
     qx::DeviceCall call;
-    if (call.open(stLogin, kKeepAliveTimeout) != ERR_SDK_SUCCEED)
+    if (call.open(stLogin, qx::kKeepAliveTimeout) != ERR_SDK_SUCCEED)
         return ERR_SDK_NO_MEMORY;
     if (bStoppable)
     {
@@ -45,8 +43,7 @@ ULONG keepalive_call(const QX_SDK_USER_LOGIN_INFO_S &stLogin, bool bStoppable)
         call.soap()->frecv = stoppable_recv;
     }
     char szUserID[sizeof stLogin.szUserID + 1];
-    std::memcpy(szUserID, stLogin.szUserID, sizeof stLogin.szUserID);
-    szUserID[sizeof stLogin.szUserID] = '\0';
+    qx::copy_field(szUserID, stLogin.szUserID);
     int lResult = 0;
     (void)soap_call_SDK_UserKeepAlive(call.soap(), call.endpoint(), nullptr, szUserID, &lResult);
     ULONG ulRet = QX_SDK_GetSoapErrCode(call.soap());
@@ -96,7 +93,7 @@ void sweep()
         }
         QX_LOG(QX_SDK_LOG_WARNING, 0, "user[%s %s] QX UserKeepAlive failed for %lu time.", stLogin.szUserName,
                pcUserID, static_cast<unsigned long>(ulCount));
-        if (ulCount < kMaxFailures)
+        if (ulCount < qx::kKeepAliveMaxFailures)
             continue;
         QX_LOG(QX_SDK_LOG_ERROR, ulRet, "user[%s] keepalive fail.", pcUserID);
         (void)QX_SDK_DelUserFromList(pcUserID);
@@ -140,7 +137,7 @@ unsigned long qx::keepalive_sweep_count()
 
 void qx::set_keepalive_interval(ULONG ulMilliseconds)
 {
-    gulSweepIntervalMs = ulMilliseconds ? ulMilliseconds : kSweepIntervalMs;
+    gulSweepIntervalMs = ulMilliseconds ? ulMilliseconds : qx::kKeepAliveIntervalMs;
 }
 
 ULONG QX_SDK_UserKeepAlive(const QX_SDK_USER_LOGIN_INFO_S *pstLogin)
@@ -173,8 +170,7 @@ ULONG QX_SDK_ChangeKeepAliveCheck(ULONG bStopKeepAlive, QX_SDK_USER_INFO_S *pstU
         stLogin = pstUserInfo->stLoginInfo;
     }
     char szUserID[sizeof stLogin.szUserID + 1];
-    std::memcpy(szUserID, stLogin.szUserID, sizeof stLogin.szUserID);
-    szUserID[sizeof stLogin.szUserID] = '\0';
+    qx::copy_field(szUserID, stLogin.szUserID);
     ULONG ulRet;
     {
         qx::DeviceCall call;

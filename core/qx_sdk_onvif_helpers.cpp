@@ -9,6 +9,7 @@
 
 #include "qx_sdk_core.h"
 #include "qx_sdk_onvif.h"
+#include "qx_text.h"
 #include "soapH.h"
 
 namespace
@@ -200,8 +201,7 @@ bool build_user_token(const QX_SDK_USER_LOGIN_INFO_S *pstLogin, struct soap *soa
     utc_created(szCreated);
 
     char szPassword[sizeof pstLogin->szPassword + 1];
-    std::memcpy(szPassword, pstLogin->szPassword, sizeof pstLogin->szPassword);
-    szPassword[sizeof pstLogin->szPassword] = '\0';
+    qx::copy_field(szPassword, pstLogin->szPassword);
     char *pcDigest = qx::onvif_password_digest(soap, aucNonce, sizeof aucNonce, szCreated, szPassword);
     std::memset(szPassword, 0, sizeof szPassword);
 

@@ -12,8 +12,16 @@ struct PortScope
 };
 
 /* The cursors live for the process; the library start does not reset them. */
-PortScope gastPortScopes[] = {{50000, 50000}, {51000, 51000}, {52000, 52000}, {53000, 53000}, {54000, 54000}};
-constexpr ULONG kScopeSize = 1000;
+constexpr USHORT scope_first(unsigned k)
+{
+    return static_cast<USHORT>(qx::kPortScopeFirst + k * qx::kPortScopeSize);
+}
+PortScope gastPortScopes[qx::kPortScopeCount] = {{scope_first(0), scope_first(0)},
+                                                 {scope_first(1), scope_first(1)},
+                                                 {scope_first(2), scope_first(2)},
+                                                 {scope_first(3), scope_first(3)},
+                                                 {scope_first(4), scope_first(4)}};
+constexpr ULONG kScopeSize = qx::kPortScopeSize;
 
 PortScope *find_scope(ULONG ulStartPort)
 {

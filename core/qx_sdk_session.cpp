@@ -12,26 +12,13 @@
 
 namespace
 {
-/* The password text coding shared with the device: two characters a byte, each four
- * bits of (byte XOR key) as kCodeBase + value * kCodeStep; the key starts at kCodeKey
- * and is complemented after every byte. */
-constexpr unsigned char kCodeKey = 0x5A;
-constexpr char kCodeBase = 'a';
-constexpr int kCodeStep = 1;
-constexpr char kEmptyPasswordMarker[] = "voidentryxyz";
-constexpr size_t kDecodedMax = 36; /* output buffer of the decoding, terminator included */
-
-constexpr USHORT kDefaultPort = 81;
-constexpr int kLoginConnectTimeout = 5;
-constexpr int kLogoutConnectTimeout = 3;
-
 /* Sends "SDK-Logout" for a user ID on the device; returns the mapped code. */
 ULONG device_logout(const QX_SDK_USER_LOGIN_INFO_S &stLogin, const char *pcUserID)
 {
     qx::DeviceCall call;
     if (call.open(stLogin) != ERR_SDK_SUCCEED)
         return ERR_SDK_NO_MEMORY;
-    call.context().set_connect_timeout(kLogoutConnectTimeout);
+    call.context().set_connect_timeout(qx::kLogoutConnectTimeout);
     int lResult = 0;
     (void)soap_call_SDK_Logout(call.soap(), call.endpoint(), nullptr, pcUserID, &lResult);
     return QX_SDK_GetSoapErrCode(call.soap());
@@ -44,17 +31,17 @@ ULONG QX_SDK_EncryptPassword(char *pcOut, const char *pcPassword, ULONG ulLen, U
         return static_cast<ULONG>(-1);
     if (ulLen == 0)
     {
-        if (ulOutSize < sizeof kEmptyPasswordMarker)
+        if (ulOutSize < sizeof qx::kEmptyPasswordMarker)
             return static_cast<ULONG>(-1);
-        std::memcpy(pcOut, kEmptyPasswordMarker, sizeof kEmptyPasswordMarker);
+        std::memcpy(pcOut, qx::kEmptyPasswordMarker, sizeof qx::kEmptyPasswordMarker);
         return 0;
     }
-    unsigned char ucKey = kCodeKey;
+    unsigned char ucKey = qx::kPasswordCodeKey;
     for (ULONG i = 0; i < ulLen; ++i)
     {
         unsigned char v = static_cast<unsigned char>(pcPassword[i]) ^ ucKey;
-        pcOut[2 * i] = static_cast<char>(kCodeBase + (v >> 4) * kCodeStep);
-        pcOut[2 * i + 1] = static_cast<char>(kCodeBase + (v & 0x0F) * kCodeStep);
+        pcOut[2 * i] = static_cast<char>(qx::kPasswordCodeBase + (v >> 4) * qx::kPasswordCodeStep);
+        pcOut[2 * i + 1] = static_cast<char>(qx::kPasswordCodeBase + (v & 0x0F) * qx::kPasswordCodeStep);
         ucKey = static_cast<unsigned char>(~ucKey);
     }
     pcOut[2 * ulLen] = '\0';
@@ -66,19 +53,19 @@ ULONG QX_SDK_DecryptPassword(const char *pcCoded, char *pcOut)
     if (!pcCoded || !pcOut)
         return static_cast<ULONG>(-1);
     size_t ulLen = std::strlen(pcCoded);
-    if (ulLen / 2 + 1 > kDecodedMax || ulLen % 2 != 0)
+    if (ulLen / 2 + 1 > qx::kPasswordDecodedMax || ulLen % 2 != 0)
         return static_cast<ULONG>(-1);
-    if (std::strcmp(pcCoded, kEmptyPasswordMarker) == 0)
+    if (std::strcmp(pcCoded, qx::kEmptyPasswordMarker) == 0)
     {
-        std::memset(pcOut, 0, kDecodedMax);
+        std::memset(pcOut, 0, qx::kPasswordDecodedMax);
         return 0;
     }
-    unsigned char ucKey = kCodeKey;
+    unsigned char ucKey = qx::kPasswordCodeKey;
     size_t n = 0;
     for (size_t i = 0; i < ulLen; i += 2, ++n)
     {
-        int hi = (pcCoded[i] - kCodeBase) / kCodeStep;
-        int lo = (pcCoded[i + 1] - kCodeBase) / kCodeStep;
+        int hi = (pcCoded[i] - qx::kPasswordCodeBase) / qx::kPasswordCodeStep;
+        int lo = (pcCoded[i + 1] - qx::kPasswordCodeBase) / qx::kPasswordCodeStep;
         unsigned char b = static_cast<unsigned char>(((hi << 4) | (lo & 0x0F)) ^ ucKey);
         if (b < 0x20 || b > 0x7E)
         {
@@ -123,12 +110,11 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_Login(QX_SDK_USER_LOGIN_INFO_S *pstLoginI
         QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "Encrypt Password Failed.");
         return ERR_SDK_COMMON_FAIL;
     }
-    std::memset(stRequest.szPassword, 0, sizeof stRequest.szPassword);
-    std::memcpy(stRequest.szPassword, szCoded, strnlen(szCoded, sizeof stRequest.szPassword));
+    qx::copy_field(stRequest.szPassword, szCoded, sizeof stRequest.szPassword); /* a coded text may fill it whole */
 
     QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "usServerPort[%d] ", pstLoginInfo->usServerPort);
     if (pstLoginInfo->usServerPort == 0)
-        pstLoginInfo->usServerPort = kDefaultPort;
+        pstLoginInfo->usServerPort = qx::kDefaultDevicePort;
     stRequest.usServerPort = pstLoginInfo->usServerPort;
 
     QX_SDK_USER_LOGIN_INFO_S stAnswer;
@@ -138,7 +124,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_Login(QX_SDK_USER_LOGIN_INFO_S *pstLoginI
         if (call.open(stRequest) != ERR_SDK_SUCCEED)
             return ERR_SDK_NO_MEMORY;
         QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "szServerAddr[%s] ", call.endpoint());
-        call.context().set_connect_timeout(kLoginConnectTimeout);
+        call.context().set_connect_timeout(qx::kLoginConnectTimeout);
         (void)soap_call_SDK_Login(call.soap(), call.endpoint(), nullptr, &stRequest, &stAnswer);
         ULONG ulRet = QX_SDK_GetLoginErrCode(call.soap());
         if (ulRet != ERR_SDK_SUCCEED)
@@ -157,8 +143,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_Login(QX_SDK_USER_LOGIN_INFO_S *pstLoginI
                szUserName, szServerIP);
         return ERR_SDK_COMMON_FAIL;
     }
-    std::memset(pstLoginInfo->szUserID, 0, sizeof pstLoginInfo->szUserID);
-    std::memcpy(pstLoginInfo->szUserID, szUserID, std::strlen(szUserID));
+    qx::copy_field(pstLoginInfo->szUserID, szUserID);
 
     QX_SDK_USER_INFO_S stUser;
     std::memset(&stUser, 0, sizeof stUser);

@@ -343,10 +343,7 @@ bool qx::get_session_by_subscribe_uri(const char *pcSubscribeUri, qx::Session *p
 
 void qx::make_endpoint(const QX_SDK_USER_LOGIN_INFO_S *pstLogin, char *pcBuf, size_t ulSize)
 {
-    char szIP[sizeof pstLogin->szServerIP + 1];
-    std::memcpy(szIP, pstLogin->szServerIP, sizeof pstLogin->szServerIP);
-    szIP[sizeof pstLogin->szServerIP] = '\0';
-    (void)QUVO_SDK_snprintf(pcBuf, ulSize, "http://%s:%hu", szIP, pstLogin->usServerPort);
+    make_endpoint(pcBuf, ulSize, pstLogin->szServerIP, sizeof pstLogin->szServerIP, pstLogin->usServerPort);
 }
 
 bool qx::set_nat_port(const char *pcUserID, USHORT usPort)

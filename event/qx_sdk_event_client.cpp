@@ -25,9 +25,6 @@ constexpr size_t kAddressSize = 128;
 constexpr size_t kTerminationSize = 32;
 /* Subscriptions last until about 2037, and at least a year. */
 constexpr int kTerminationYear = 2037;
-/* The cancellations of a logout: the device is asked briefly, or not at all once it has
- * failed to answer. */
-constexpr int kLogoutUnsubscribeTimeout = 2;
 
 /* ------------------------------------------------------------------------- */
 /* The messages, sent by the library's call engine                            */
@@ -108,15 +105,12 @@ bool instance_taken(const QX_SDK_SUBSCRIBE_SLOT_S (&astSlots)[qx::kMaxSubscripti
 bool parse_instance(const char *pcAddress, ULONG *pulInstance)
 {
     const char *pcEq = std::strchr(pcAddress, '=');
-    if (!pcEq || pcEq[1] < '0' || pcEq[1] > '9')
+    if (!pcEq)
         return false;
+    const char *p = pcEq + 1;
     unsigned long long ullValue = 0;
-    for (const char *p = pcEq + 1; *p >= '0' && *p <= '9'; ++p)
-    {
-        ullValue = ullValue * 10 + static_cast<unsigned>(*p - '0');
-        if (ullValue >= qx::kSubscribeFree)
-            return false;
-    }
+    if (!qx::read_decimal(&p, qx::kSubscribeFree - 1, &ullValue))
+        return false;
     *pulInstance = static_cast<ULONG>(ullValue);
     return true;
 }
@@ -173,8 +167,7 @@ bool find_subscription(const qx::Session &stSession, ULONG ulInstance, char (&sz
         {
             if (!slot_in_use(stSlot) || stSlot.ulInstance != ulInstance)
                 continue;
-            std::memcpy(szAddress, stSlot.szAddress, sizeof szAddress);
-            szAddress[sizeof szAddress - 1] = '\0';
+            qx::copy_field(szAddress, stSlot.szAddress);
             bFound = true;
             return;
         }
@@ -301,15 +294,14 @@ void qx::event_on_logout(const char *pcUserID)
             if (!slot_in_use(stSlot))
                 continue;
             astSubs[ulCount].ulInstance = stSlot.ulInstance;
-            std::memcpy(astSubs[ulCount].szAddress, stSlot.szAddress, kAddressSize);
-            astSubs[ulCount].szAddress[kAddressSize - 1] = '\0';
+            qx::copy_field(astSubs[ulCount].szAddress, stSlot.szAddress);
             ++ulCount;
         }
     });
     for (size_t i = 0; i < ulCount; ++i)
     {
         Outcome enOutcome;
-        (void)unsubscribe(stSession, astSubs[i].ulInstance, astSubs[i].szAddress, kLogoutUnsubscribeTimeout,
+        (void)unsubscribe(stSession, astSubs[i].ulInstance, astSubs[i].szAddress, qx::kLogoutUnsubscribeTimeout,
                           &enOutcome);
         if (enOutcome == Outcome::NoAnswer)
             break; /* the device does not answer: the others would only wait as long */
@@ -390,10 +382,10 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_EVENT_Subscribe(const CHAR *pcUserID, QX_
                    pSubscribeParam);
             return ERR_SDK_INPUT_PARAM_INVALID;
         }
-        std::memcpy(pcDialect, qx::kAlarmDialect, strnlen(qx::kAlarmDialect, kDialectSize - 1));
+        qx::copy_text(pcDialect, kDialectSize, qx::kAlarmDialect, kDialectSize, kDialectSize - 1);
         break;
     case QX_SDK_SUBSCRIBE_STATUS:
-        std::memcpy(pcDialect, qx::kStatusDialect, strnlen(qx::kStatusDialect, kDialectSize - 1));
+        qx::copy_text(pcDialect, kDialectSize, qx::kStatusDialect, kDialectSize, kDialectSize - 1);
         break;
     default:
         QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "Subscribe type invalid, enSubscribeType[%d]",
@@ -402,7 +394,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_EVENT_Subscribe(const CHAR *pcUserID, QX_
     }
 
     char szText[kAddressSize];
-    (void)QUVO_SDK_snprintf(szText, sizeof szText, "http://%s:%d", stSession.szClientIP, usServerPort);
+    qx::make_endpoint(szText, sizeof szText, stSession.szClientIP, sizeof stSession.szClientIP, usServerPort);
     char *pcConsumer = qx::onvif_copy_text(soap, szText, kAddressSize);
 
     ULONG aulTime[QUVO_SDK_TM_COUNT] = {0};

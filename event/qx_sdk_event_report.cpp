@@ -14,6 +14,7 @@
 
 #include "qx_sdk_core.h"
 #include "qx_sdk_event.h"
+#include "qx_text.h"
 #include "soapH.h"
 
 namespace
@@ -189,14 +190,10 @@ bool scan_int32(const char **ps, bool bSigned, uint32_t *pulValue)
         bNegative = *s++ == '-';
     if (*s < '0' || *s > '9')
         return false;
-    const uint64_t ullLimit = bSigned ? (bNegative ? 0x80000000ull : 0x7FFFFFFFull) : 0xFFFFFFFFull;
-    uint64_t ullMagnitude = 0;
-    for (; *s >= '0' && *s <= '9'; ++s)
-    {
-        ullMagnitude = ullMagnitude * 10 + static_cast<unsigned>(*s - '0');
-        if (ullMagnitude > ullLimit)
-            return false;
-    }
+    const unsigned long long ullLimit = bSigned ? (bNegative ? 0x80000000ull : 0x7FFFFFFFull) : 0xFFFFFFFFull;
+    unsigned long long ullMagnitude = 0;
+    if (!qx::read_decimal(&s, ullLimit, &ullMagnitude))
+        return false;
     uint32_t ulBits = static_cast<uint32_t>(ullMagnitude);
     *pulValue = bNegative ? 0u - ulBits : ulBits;
     *ps = s;
@@ -715,9 +712,9 @@ ULONG QX_SDK_EVENT_ProcAlarmReport(struct soap *soap, const wsnt__NotificationMe
         break;
     }
     const QX_SDK_USER_LOGIN_INFO_S &stLogin = stMsg.stSession.stLoginInfo;
-    std::memcpy(stAlarm.szServerIP, stLogin.szServerIP, strnlen(stLogin.szServerIP, sizeof stAlarm.szServerIP - 1));
+    qx::copy_field(stAlarm.szServerIP, stLogin.szServerIP);
     /* the first 12 characters: no NUL for a user ID of 12 or more */
-    std::memcpy(stAlarm.szUserID, stLogin.szUserID, strnlen(stLogin.szUserID, sizeof stAlarm.szUserID));
+    qx::copy_field(stAlarm.szUserID, stLogin.szUserID, sizeof stAlarm.szUserID);
     QX_LOG(QX_SDK_LOG_INFO, 0, "user[%s] report alarm: alarm type[%0X] lTimeStamp[%ld]", stLogin.szUserID,
            static_cast<unsigned>(pstRow->ulType), static_cast<long>(stAlarm.lTimeStamp));
     pfAlarm(stLogin.szUserID, &stAlarm);

@@ -20,18 +20,12 @@ std::atomic<USHORT> gusEventServerPort{0};
 
 namespace
 {
-constexpr ULONG kReadyWaitMs = 2000;
-constexpr int kBindTries = 10;
-constexpr int kAcceptTimeoutSeconds = 1;
-constexpr int kListenBacklog = 100;
-constexpr ULONG kScopeStart = 52000;
-constexpr ULONG kScopeEnd = 52999;
+constexpr ULONG kScopeStart = qx::kEventServerScope;
+constexpr ULONG kScopeEnd = qx::kEventServerScope + qx::kPortScopeSize - 1;
 /* The most one connection may send, and the longest it may take to send it: a device's
  * notification is a few kilobytes, and while one connection is served no other is. */
-constexpr size_t kMaxRequestBytes = 1024u * 1024u;
-constexpr int kMaxRequestSeconds = qx::kDefaultTimeoutSeconds;
-/* After an accept that failed for a reason other than its time-out. */
-constexpr ULONG kAcceptErrorPauseMs = 100;
+constexpr size_t kMaxRequestBytes = qx::kMaxEventRequestBytes;
+constexpr int kMaxRequestSeconds = qx::kEventRequestTimeout;
 
 std::atomic<unsigned long> gulAcceptRounds{0};
 std::atomic<unsigned long> gulConnections{0};
@@ -130,10 +124,11 @@ int bounded_parse_header(struct soap *soap, const char *pcKey, const char *pcVal
 {
     if (pcKey && pcValue && qx::same_word(pcKey, "Content-Length"))
     {
+        const char *p = pcValue;
         unsigned long long ullLength = 0;
-        for (const char *p = pcValue; *p >= '0' && *p <= '9'; ++p)
-            if ((ullLength = ullLength * 10 + static_cast<unsigned>(*p - '0')) > kMaxRequestBytes)
-                return soap->error = 413; /* Payload Too Large */
+        /* digits that are there but do not fit: a length beyond the bound */
+        if (!qx::read_decimal(&p, kMaxRequestBytes, &ullLength) && *p >= '0' && *p <= '9')
+            return soap->error = 413; /* Payload Too Large */
     }
     return gpfParseHeader.load()(soap, pcKey, pcValue);
 }
@@ -141,7 +136,7 @@ int bounded_parse_header(struct soap *soap, const char *pcKey, const char *pcVal
 void setup_server_context(struct soap *soap, QxRequestBudget *pstBudget)
 {
     qx::event_prepare_request_context(soap);
-    soap->accept_timeout = kAcceptTimeoutSeconds;
+    soap->accept_timeout = qx::kEventAcceptTimeout;
     soap->bind_flags = SO_REUSEADDR;
     pstBudget->pfRecv = soap->frecv;
     soap->user = pstBudget;
@@ -151,7 +146,7 @@ void setup_server_context(struct soap *soap, QxRequestBudget *pstBudget)
 /* Obtains a port and binds it; the port, or 0 with the failure logged and in *pulRet. */
 USHORT bind_listening_port(struct soap *soap, ULONG *pulRet)
 {
-    for (int i = 0; i < kBindTries; ++i)
+    for (int i = 0; i < qx::kEventBindTries; ++i)
     {
         USHORT usPort = 0;
         if (QX_SDK_GetUsablePort(QX_SDK_SOCK_TCP, kScopeStart, kScopeEnd, &usPort) != ERR_SDK_SUCCEED)
@@ -162,7 +157,7 @@ USHORT bind_listening_port(struct soap *soap, ULONG *pulRet)
         }
         QUVO_SDK_msleep(1);
         /* every local IPv4 address, explicitly: the devices are IPv4 peers */
-        if (soap_valid_socket(soap_bind(soap, "0.0.0.0", usPort, kListenBacklog)))
+        if (soap_valid_socket(soap_bind(soap, "0.0.0.0", usPort, qx::kEventListenBacklog)))
             return usPort;
     }
     QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_PORT_UNAVAILABLE, "QX_SDK_EVENT_Server soap_bind fail");
@@ -181,8 +176,7 @@ bool exit_requested()
 bool peer_is_session_device(struct soap *soap)
 {
     char szPeer[sizeof soap->host];
-    std::memcpy(szPeer, soap->host, sizeof szPeer);
-    szPeer[sizeof szPeer - 1] = '\0';
+    qx::copy_field(szPeer, soap->host);
     uint32_t ulPeer = 0;
     return qxp::ipv4_parse(szPeer, &ulPeer) && qx::is_session_device(ulPeer);
 }
@@ -203,7 +197,7 @@ void serve(struct soap *soap)
             {
                 QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "QX_SDK_EVENT_Server soap_accept fail, errno[%d]",
                        soap->errnum);
-                QUVO_SDK_msleep(kAcceptErrorPauseMs);
+                QUVO_SDK_msleep(qx::kEventAcceptErrorPauseMs);
             }
             continue;
         }
@@ -296,8 +290,7 @@ int qx::event_serve_request(struct soap *soap)
         if (!pstNotify || read_to_end(soap) != SOAP_OK)
             return soap_send_fault(soap);
         char szPeer[sizeof soap->host];
-        std::memcpy(szPeer, soap->host, sizeof szPeer);
-        szPeer[sizeof szPeer - 1] = '\0';
+        qx::copy_field(szPeer, soap->host);
         if (QX_SDK_EVENT_ProcNotify(soap, pstNotify, szPeer))
             return soap_closesock(soap); /* one-way: no answer */
         return send_generic_fault(soap);
@@ -317,7 +310,7 @@ ULONG QX_SDK_EVENT_StartServer()
     giStartState = kStartPending;
     if (QUVO_SDK_thr_create(QX_SDK_EVENT_Server, nullptr, 0, 0, 0, 0) < 0)
         return ERR_SDK_CREATE_THREAD_FAIL;
-    bool bReady = QUVO_SDK_sem_timedwait(gpstEventServerTrdReady, kReadyWaitMs, 0) == 0;
+    bool bReady = QUVO_SDK_sem_timedwait(gpstEventServerTrdReady, qx::kEventServerReadyWaitMs, 0) == 0;
     if (bReady && giStartState.load() == kStartListening)
         return ERR_SDK_SUCCEED;
     /* No server to announce to devices: the start fails, and the thread has ended (or is

@@ -9,15 +9,12 @@
 
 #include <cstddef>
 
+#include "qx_limits.h"
+
 struct soap;
 
 namespace qx
 {
-/* Time-out of every socket operation of a device call unless the call says otherwise. */
-constexpr int kDefaultTimeoutSeconds = 40;
-/* The most a private answer may hold. */
-constexpr size_t kMaxAnswerBytes = 64u * 1024u * 1024u;
-
 class SoapContext
 {
 public:

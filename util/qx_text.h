@@ -1,12 +1,14 @@
 /*
- * Text helpers shared by the wire code and the library: fixed CHAR fields and words
- * compared without regard to case. A field received from a device may fill its whole
- * array without a terminating zero: every use of one as text is bounded by its size.
+ * Text helpers shared by the wire code and the library: fixed CHAR fields, words
+ * compared without regard to case, endpoints and bounded decimal numbers. A field
+ * received from a device may fill its whole array without a terminating zero: every use
+ * of one as text is bounded by its size.
  */
 #ifndef QX_TEXT_H
 #define QX_TEXT_H
 
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 
 namespace qx
@@ -36,7 +38,9 @@ template <size_t N> bool field_equals(const char (&acField)[N], const char *pcTe
 }
 
 /* Copies at most ulMax characters of a text (or of a field of ulSrcSize bytes) into a
- * zero-filled destination of ulDstSize bytes, always leaving a terminator. */
+ * zero-filled destination of ulDstSize bytes. The destination is terminated whenever
+ * ulMax is below its size; an ulMax of its size lets a text fill a field of the device's
+ * records whole, without a terminator, as those fields allow. */
 inline void copy_text(char *pcDst, size_t ulDstSize, const char *pcSrc, size_t ulSrcSize, size_t ulMax)
 {
     if (ulDstSize == 0)
@@ -44,13 +48,14 @@ inline void copy_text(char *pcDst, size_t ulDstSize, const char *pcSrc, size_t u
     size_t n = strnlen(pcSrc, ulSrcSize);
     if (n > ulMax)
         n = ulMax;
-    if (n > ulDstSize - 1)
-        n = ulDstSize - 1;
+    if (n > ulDstSize)
+        n = ulDstSize;
     std::memset(pcDst, 0, ulDstSize);
     std::memcpy(pcDst, pcSrc, n);
 }
 
-/* A field into a terminated array: at most ulMax characters, never more than fit. */
+/* A field into an array: at most ulMax characters (by default one less than the array
+ * holds, so that it is terminated), never more than fit. */
 template <size_t M, size_t N>
 void copy_field(char (&acDst)[M], const char (&acSrc)[N], size_t ulMax = M - 1)
 {
@@ -61,6 +66,39 @@ void copy_field(char (&acDst)[M], const char (&acSrc)[N], size_t ulMax = M - 1)
 template <size_t M> void copy_string(char (&acDst)[M], const char *pcSrc)
 {
     copy_text(acDst, M, pcSrc, M, M - 1);
+}
+
+/* The endpoint "http://<host>:<port>" into pcBuf, cut to its size; the host is a text or
+ * a field of ulHostSize bytes. */
+inline void make_endpoint(char *pcBuf, size_t ulSize, const char *pcHost, size_t ulHostSize, unsigned usPort)
+{
+    if (ulSize == 0)
+        return;
+    int n = std::snprintf(pcBuf, ulSize, "http://%.*s:%u", static_cast<int>(strnlen(pcHost, ulHostSize)), pcHost,
+                          usPort);
+    if (n < 0)
+        pcBuf[0] = '\0';
+}
+
+/* Reads the decimal digits at *ps, at least one, into *pullValue while the number stays
+ * at most ullMax; *ps then points past them. False, with *ps unchanged, when no digit
+ * stands there or the number exceeds ullMax. */
+inline bool read_decimal(const char **ps, unsigned long long ullMax, unsigned long long *pullValue)
+{
+    const char *s = *ps;
+    if (*s < '0' || *s > '9')
+        return false;
+    unsigned long long v = 0;
+    for (; *s >= '0' && *s <= '9'; ++s)
+    {
+        unsigned d = static_cast<unsigned>(*s - '0');
+        if (d > ullMax || v > (ullMax - d) / 10)
+            return false;
+        v = v * 10 + d;
+    }
+    *pullValue = v;
+    *ps = s;
+    return true;
 }
 } // namespace qx
 

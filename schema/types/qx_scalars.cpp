@@ -51,15 +51,9 @@ bool parse_integer(const char *s, bool *negative, unsigned long long *magnitude)
     *negative = false;
     if (*s == '+' || *s == '-')
         *negative = (*s++ == '-');
-    if (*s < '0' || *s > '9')
-        return false;
     unsigned long long v = 0;
-    for (; *s >= '0' && *s <= '9'; ++s)
-    {
-        v = v * 10 + static_cast<unsigned>(*s - '0');
-        if (v > 0xFFFFFFFFull)
-            return false;
-    }
+    if (!qx::read_decimal(&s, 0xFFFFFFFFull, &v))
+        return false;
     if (*s)
         return false;
     *magnitude = v;

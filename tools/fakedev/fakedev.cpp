@@ -1,5 +1,6 @@
 #include "fakedev.h"
 #include "fakedev_mtom.h"
+#include "qx_limits.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -733,14 +734,15 @@ void Device::serve(int fd, std::string peer)
 bool decode_password(const std::string &coded, std::string *plain)
 {
     plain->clear();
-    if (coded == "voidentryxyz")
+    if (coded == qx::kEmptyPasswordMarker)
         return true;
     if (coded.size() % 2 != 0)
         return false;
-    unsigned char key = 0x5A;
+    unsigned char key = qx::kPasswordCodeKey;
     for (size_t i = 0; i < coded.size(); i += 2)
     {
-        int hi = coded[i] - 'a', lo = coded[i + 1] - 'a';
+        int hi = (coded[i] - qx::kPasswordCodeBase) / qx::kPasswordCodeStep;
+        int lo = (coded[i + 1] - qx::kPasswordCodeBase) / qx::kPasswordCodeStep;
         if (hi < 0 || hi > 15 || lo < 0 || lo > 15)
             return false;
         *plain += static_cast<char>(((hi << 4) | lo) ^ key);

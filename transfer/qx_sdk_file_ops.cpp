@@ -10,6 +10,7 @@
 #include "qx_sdk_file_ops.h"
 #include "qx_sdk_onvif.h"
 #include "qx_soap_call.h"
+#include "qx_text.h"
 #include "soapH.h"
 
 namespace
@@ -208,7 +209,7 @@ ULONG QX_SDK_GetData(const char *pcUserID, const char *pcServerIP, USHORT usPort
     soap->recv_maxlength = 0; /* the attachment is streamed to the callbacks, never held */
 
     char szEndpoint[128];
-    (void)QUVO_SDK_snprintf(szEndpoint, sizeof szEndpoint, "http://%s:%hu", pcServerIP, usPort);
+    qx::make_endpoint(szEndpoint, sizeof szEndpoint, pcServerIP, std::strlen(pcServerIP), usPort);
     QUVO_QX_SDK_MIME_DATA_S stReply;
     (void)soap_call_SDK_GetData(soap, szEndpoint, nullptr, pcUserID, enFileType, pcFileID, bDelFile, &stReply);
     ULONG ulRet = QX_SDK_GetSoapErrCode(soap);

@@ -2,7 +2,9 @@
  * qx_sdk_ipc: scalar types, calling conventions and export markers.
  *
  * The scalar typedefs are those of the camera's private schema: every size is
- * fixed (ULONG is 32 bits on every platform, never `long`).
+ * fixed. LONG and ULONG are 32 bits on every platform: on Windows the platform's own
+ * long and unsigned long (32 bits there, and the very types <windows.h> declares),
+ * elsewhere int and unsigned int (a long is 64 bits on 64-bit Linux).
  */
 #ifndef QX_SDK_IPC_DEFS_H
 #define QX_SDK_IPC_DEFS_H
@@ -41,6 +43,22 @@
 #define QX_SDK_EXTERN_C_END
 #endif
 
+#if defined(_WIN32)
+/* The same block as <windows.h> has: whichever of the two comes first declares these,
+ * and the other leaves them, so that both headers go into one unit in either order. */
+#ifndef VOID
+#define VOID void
+typedef char CHAR;
+typedef short SHORT;
+typedef long LONG;
+typedef int INT;
+#endif
+/* As <windows.h> declares them: the platform's long is 32 bits there. */
+typedef unsigned long ULONG;
+typedef unsigned short USHORT;
+typedef unsigned char UCHAR;
+typedef float FLOAT;
+#else
 typedef char CHAR;
 typedef unsigned char UCHAR;
 typedef short SHORT;
@@ -48,13 +66,13 @@ typedef unsigned short USHORT;
 typedef int LONG;
 typedef unsigned int ULONG;
 typedef float FLOAT;
+#ifndef VOID
+#define VOID void
+#endif
+#endif
 typedef unsigned int BOOL_T;
 typedef int TIME_T;
 /* A raw byte of a byte array (written as an "xsd:byte" item on the wire). */
 typedef char XSD_BYTE;
-
-#ifndef VOID
-#define VOID void
-#endif
 
 #endif

@@ -17,6 +17,8 @@
 #include "qx_platform.h"
 #include "qx_platform_native.h"
 
+static_assert(sizeof(LONG) == 4 && sizeof(ULONG) == 4, "LONG and ULONG are 32 bits on every platform");
+
 namespace
 {
 struct Sem

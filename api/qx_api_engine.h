@@ -163,15 +163,13 @@ struct Row
     Timeouts stTimeouts;
     ULONG ulAlsoSucceeds;  /* a mapped code taken as success, without a log (0: none) */
     USHORT usPort;         /* the device port called; 0: the session's */
-    int iChecked;          /* the pointers that pcCheck names */
     FailArgs enFailArgs;
     unsigned uLine;        /* where the row stands, for the log lines */
 
     constexpr Row(const char *check, const char *no_user, const char *fail, Timeouts timeouts = {},
                   ULONG also_succeeds = 0, USHORT port = 0, unsigned line = __builtin_LINE())
-        : pcCheck(check), pcNoUser(user_text(no_user)), pcFail(fail), stTimeouts(timeouts),
-          ulAlsoSucceeds(also_succeeds), usPort(port), iChecked(checked_pointers(check)), enFailArgs(fail_args(fail)),
-          uLine(line)
+        : pcCheck(checked_pointers(check) >= 0 ? check : nullptr), pcNoUser(user_text(no_user)), pcFail(fail),
+          stTimeouts(timeouts), ulAlsoSucceeds(also_succeeds), usPort(port), enFailArgs(fail_args(fail)), uLine(line)
     {
     }
 };

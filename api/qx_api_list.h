@@ -141,7 +141,7 @@ ULONG list_get(const Row &row, const ListTexts &texts, const ListShape<W, E> &sh
     if (ulCopied)
         std::memcpy(pucBlock + shape.ulHeader, pstItems, sizeof(E) * ulCopied);
 
-    if (!pstItems && shape.enNoArray != NoArray::Empty && (shape.enNoArray == NoArray::Fails || ulStated != 0))
+    if (!pstItems && (shape.enNoArray == NoArray::Fails || (shape.enNoArray == NoArray::FailsUnlessEmpty && ulStated != 0)))
     {
         log_no_array(texts, row, ulStated, pstItems);
         return ERR_SDK_COMMON_FAIL;

@@ -189,6 +189,7 @@ CallArgs Invoker::prepare(const CHAR *user) const
     a.user = user;
     a.values.assign(params.size(), 0);
     a.blocks.resize(params.size());
+    a.shorts.assign(params.size(), 0);
     ULONG next_value = 11, next_scalar = 31;
     for (size_t i = 0; i < params.size(); ++i)
     {
@@ -218,7 +219,8 @@ std::vector<size_t> Invoker::pointer_params() const
 {
     std::vector<size_t> v;
     for (size_t i = 0; i < params.size(); ++i)
-        if (params[i].kind == Param::Kind::Scalar || params[i].kind == Param::Kind::Structure)
+        if (params[i].kind == Param::Kind::Scalar ||
+            (params[i].kind == Param::Kind::Structure && !params[i].by_value))
             v.push_back(i);
     return v;
 }
@@ -398,9 +400,13 @@ void parse_row(Case &c, const std::string &line)
                 l.when = LogExpectation::When::AfterOk;
             else if (when == "after")
                 l.when = LogExpectation::When::After;
+            else if (when == "entry")
+                l.when = LogExpectation::When::Entry;
+            else if (when == "checked")
+                l.when = LogExpectation::When::Checked;
             else
             {
-                c.error = "log line without before/after-ok/after: " + e;
+                c.error = "log line without entry/checked/before/after-ok/after: " + e;
                 return;
             }
             l.text = parse_text(e.substr(colon + 1));
@@ -564,7 +570,35 @@ std::string describe(const std::vector<LogLine> &lines)
 
 const char *when_name(LogExpectation::When w)
 {
-    return w == LogExpectation::When::Before ? "before" : w == LogExpectation::When::AfterOk ? "after-ok" : "after";
+    switch (w)
+    {
+    case LogExpectation::When::Before:
+        return "before";
+    case LogExpectation::When::AfterOk:
+        return "after-ok";
+    case LogExpectation::When::After:
+        return "after";
+    case LogExpectation::When::Entry:
+        return "entry";
+    case LogExpectation::When::Checked:
+        return "checked";
+    }
+    return "?";
+}
+
+/* The level an information line of the row is logged at. */
+ULONG level_of(LogExpectation::When w)
+{
+    switch (w)
+    {
+    case LogExpectation::When::Entry:
+    case LogExpectation::When::Checked:
+        return 2;
+    case LogExpectation::When::After:
+        return 4;
+    default:
+        return 1;
+    }
 }
 } // namespace
 
@@ -722,6 +756,19 @@ void ConfigExport::expect_single_line(const std::vector<LogLine> &lines, const T
     EXPECT_EQ(found, 1) << "expected once: " << text.show() << "\nlogged:" << describe(lines);
 }
 
+size_t ConfigExport::expect_early_lines(const std::vector<LogLine> &lines, bool checked, const char *user)
+{
+    size_t n = 0;
+    for (const LogExpectation &e : GetParam().logs)
+        if (e.when == LogExpectation::When::Entry || (checked && e.when == LogExpectation::When::Checked))
+        {
+            SCOPED_TRACE(std::string(when_name(e.when)) + ": " + e.text.show());
+            expect_single_line(lines, e.text, 2, 0, user);
+            ++n;
+        }
+    return n;
+}
+
 #define QX_API_ROW_OK()                                                                                         \
     do                                                                                                          \
     {                                                                                                           \
@@ -740,12 +787,14 @@ TEST_P(ConfigExport, NullUser)
     if (c.checked)
     {
         EXPECT_EQ(rc, ERR_SDK_INPUT_PARAM_INVALID);
-        ASSERT_EQ(lines.size(), 1u) << "only the check line:" << describe(lines);
+        size_t early_lines = expect_early_lines(lines, false, nullptr);
+        ASSERT_EQ(lines.size(), 1u + early_lines) << "only the check line:" << describe(lines);
         expect_single_line(lines, c.check, 4, ERR_SDK_INPUT_PARAM_INVALID, nullptr);
     }
     else
     {
         EXPECT_EQ(rc, ERR_SDK_USER_NOT_EXIST);
+        expect_early_lines(lines, true, nullptr);
         expect_single_line(lines, c.no_session, 4, ERR_SDK_USER_NOT_EXIST, nullptr);
     }
 }
@@ -764,7 +813,8 @@ TEST_P(ConfigExport, NullPointers)
         ULONG rc = call(args);
         std::vector<LogLine> lines = logs();
         EXPECT_TRUE(sent().empty()) << "nothing may be sent";
-        ASSERT_EQ(lines.size(), 1u) << describe(lines);
+        size_t early_lines = expect_early_lines(lines, !c.checked, user.c_str());
+        ASSERT_EQ(lines.size(), 1u + early_lines) << describe(lines);
         if (c.checked)
         {
             EXPECT_EQ(rc, ERR_SDK_INPUT_PARAM_INVALID);
@@ -786,7 +836,8 @@ TEST_P(ConfigExport, UnknownUser)
     EXPECT_EQ(call(args), ERR_SDK_USER_NOT_EXIST);
     std::vector<LogLine> lines = logs();
     EXPECT_TRUE(dev().requests().empty()) << "no connection to the device";
-    ASSERT_EQ(lines.size(), 1u) << describe(lines);
+    size_t early_lines = expect_early_lines(lines, true, kUnknownUser);
+    ASSERT_EQ(lines.size(), 1u + early_lines) << describe(lines);
     expect_single_line(lines, c.no_session, 4, ERR_SDK_USER_NOT_EXIST, kUnknownUser);
 }
 
@@ -813,7 +864,7 @@ TEST_P(ConfigExport, DeviceFault)
         SCOPED_TRACE(std::string(when_name(e.when)) + ": " + e.text.show());
         size_t at = lines.size();
         for (size_t i = 0; i < lines.size(); ++i)
-            if (e.text.matches(lines[i].text, user.c_str(), e.when == LogExpectation::When::Before))
+            if (e.text.matches(lines[i].text, user.c_str(), e.when != LogExpectation::When::After))
                 at = i;
         if (e.when == LogExpectation::When::AfterOk)
         {
@@ -822,10 +873,10 @@ TEST_P(ConfigExport, DeviceFault)
         }
         ASSERT_LT(at, lines.size()) << "not logged:" << describe(lines);
         EXPECT_EQ(lines[at].file, kSourceName);
-        if (e.when == LogExpectation::When::Before)
+        if (e.when != LogExpectation::When::After)
         {
             EXPECT_LT(at, failure_at) << "must come before the failure line";
-            EXPECT_EQ(lines[at].level, 1u);
+            EXPECT_EQ(lines[at].level, level_of(e.when));
             EXPECT_EQ(lines[at].code, 0u);
         }
         else
@@ -854,11 +905,13 @@ TEST_P(ConfigExport, Success)
     /* The log lines of a success are the row's information lines, in their order. */
     std::vector<LogLine> lines = logs();
     std::vector<const LogExpectation *> expected;
+    for (LogExpectation::When w :
+         {LogExpectation::When::Entry, LogExpectation::When::Checked, LogExpectation::When::Before})
+        for (const LogExpectation &e : c.logs)
+            if (e.when == w)
+                expected.push_back(&e);
     for (const LogExpectation &e : c.logs)
-        if (e.when == LogExpectation::When::Before)
-            expected.push_back(&e);
-    for (const LogExpectation &e : c.logs)
-        if (e.when != LogExpectation::When::Before)
+        if (e.when == LogExpectation::When::AfterOk || e.when == LogExpectation::When::After)
             expected.push_back(&e);
     ASSERT_EQ(lines.size(), expected.size()) << describe(lines);
     for (size_t i = 0; i < lines.size(); ++i)
@@ -867,7 +920,7 @@ TEST_P(ConfigExport, Success)
         EXPECT_TRUE(e.text.matches(lines[i].text, user.c_str()))
             << "expected " << when_name(e.when) << ": " << e.text.show() << "\nlogged: " << lines[i].text;
         EXPECT_EQ(lines[i].file, kSourceName);
-        EXPECT_EQ(lines[i].level, e.when == LogExpectation::When::After ? 4u : 1u);
+        EXPECT_EQ(lines[i].level, level_of(e.when));
         EXPECT_EQ(lines[i].code, 0u);
     }
 }

@@ -29,7 +29,10 @@
  *                  right before the device call, so also when it fails), after-ok (level
  *                  1, code 0, only after success), after (level 4 with the call's code,
  *                  after the call and its failure line, whatever the outcome; after a
- *                  failure its values are not compared)
+ *                  failure its values are not compared), entry (level 2, code 0, on
+ *                  entry, before the arguments are checked, so in every case), checked
+ *                  (level 2, code 0, once the arguments have passed the check, before the
+ *                  session is looked up)
  *
  * A family adds its rows file and one source file with its QX_API_TYPE registrations and
  * QX_API_FAMILY(name, "file.cases", QX_API_INVOKER(export), ...). One export's cases run
@@ -67,7 +70,9 @@ struct LogExpectation
     {
         Before,
         AfterOk,
-        After
+        After,
+        Entry,
+        Checked
     };
     When when;
     Text text;
@@ -146,6 +151,9 @@ protected:
     /* The one line matching text, at level and with code, from the configuration source. */
     void expect_single_line(const std::vector<LogLine> &lines, const Text &text, ULONG level, ULONG code,
                             const char *user);
+    /* The row's entry lines (and, with checked, its lines after the check) each once; their
+     * number. */
+    size_t expect_early_lines(const std::vector<LogLine> &lines, bool checked, const char *user);
 
 private:
     static fakedev::Device *s_dev;

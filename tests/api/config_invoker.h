@@ -2,10 +2,12 @@
  * Calls any configuration export generically: the invoker deduces the export's
  * parameter list and supplies each parameter by its type.
  *   const CHAR *      the user ID of the call (NULL when the case asks for it)
- *   ULONG             position-revealing values: 11 for the first ULONG, 12, 13, ...
- *   ULONG * / BOOL_T* a scalar holding 31 for the first such pointer, 32, ...
+ *   ULONG, BOOL_T     position-revealing values: 11 for the first such value, 12, 13, ...
+ *   ULONG *, BOOL_T *, USHORT *
+ *                     a scalar holding 31 for the first such pointer, 32, ...
  *   T *               a structure of a registered type (config_types.h), zero-filled and
  *                     then given its "in" values
+ *   T                 the same structure, passed by value (never NULL)
  * Any pointer can be passed as NULL instead.
  */
 #ifndef QX_API_CONFIG_INVOKER_H
@@ -33,6 +35,7 @@ struct Param
     };
     Kind kind;
     const TypeInfo *type; /* Structure only */
+    bool by_value = false; /* a structure on the argument list */
 };
 
 /* The storage of one call's arguments, owned by the caller of the invoker. */
@@ -42,6 +45,7 @@ struct CallArgs
     int null_param = -1; /* index of the parameter passed as NULL, -1: none */
     std::vector<ULONG> values;                   /* per parameter: Value and Scalar */
     std::vector<std::vector<unsigned char>> blocks; /* per parameter: Structure */
+    std::vector<USHORT> shorts;                  /* per parameter: a USHORT scalar, from values */
 };
 
 struct Invoker
@@ -66,18 +70,40 @@ template <> struct Supply<const CHAR *>
     static const CHAR *get(CallArgs &a, size_t) { return a.user; }
 };
 
-template <> struct Supply<ULONG>
+/* A value: a number, or a structure passed whole. */
+template <typename T> struct Supply
 {
-    static Param describe() { return {Param::Kind::Value, nullptr}; }
-    static ULONG get(CallArgs &a, size_t i) { return a.values[i]; }
+    static Param describe()
+    {
+        if constexpr (std::is_integral_v<T>)
+            return {Param::Kind::Value, nullptr};
+        else
+            return {Param::Kind::Structure, &type_info<T>(), true};
+    }
+    static T get(CallArgs &a, size_t i)
+    {
+        if constexpr (std::is_integral_v<T>)
+            return static_cast<T>(a.values[i]);
+        else
+        {
+            T v;
+            std::memcpy(&v, a.blocks[i].data(), sizeof v);
+            return v;
+        }
+    }
 };
+
+template <typename T> constexpr bool is_scalar_v =
+    std::is_same_v<T, ULONG> || std::is_same_v<T, BOOL_T> || std::is_same_v<T, USHORT>;
 
 template <typename T> struct Supply<T *>
 {
     using Base = std::remove_const_t<T>;
+    static_assert(!is_scalar_v<Base> || sizeof(Base) == sizeof(ULONG) || std::is_same_v<Base, USHORT>,
+                  "a scalar pointer the invoker can hold");
     static Param describe()
     {
-        if constexpr (std::is_same_v<Base, ULONG>)
+        if constexpr (is_scalar_v<Base>)
             return {Param::Kind::Scalar, nullptr};
         else
             return {Param::Kind::Structure, &type_info<Base>()};
@@ -86,8 +112,13 @@ template <typename T> struct Supply<T *>
     {
         if (a.null_param == static_cast<int>(i))
             return nullptr;
-        if constexpr (std::is_same_v<Base, ULONG>)
-            return &a.values[i];
+        if constexpr (std::is_same_v<Base, USHORT>)
+        {
+            a.shorts[i] = static_cast<USHORT>(a.values[i]);
+            return &a.shorts[i];
+        }
+        else if constexpr (is_scalar_v<Base>)
+            return reinterpret_cast<T *>(&a.values[i]);
         else
             return reinterpret_cast<T *>(a.blocks[i].data());
     }

@@ -29,7 +29,7 @@ QX_API_FAMILY(network, "network.cases", QX_API_INVOKER(QX_SDK_GetDDNSCfg), QX_AP
               QX_API_INVOKER(QX_SDK_GetDDNSInfoCfg), QX_API_INVOKER(QX_SDK_SetDDNSInfoCfg),
               QX_API_INVOKER(QX_SDK_GetDDNSDomainCheckCfg), QX_API_INVOKER(QX_SDK_SetDDNSDomainCheckCfg),
               QX_API_INVOKER(QX_SDK_GetHttpsCfg), QX_API_INVOKER(QX_SDK_SetHttpsCfg),
-              QX_API_INVOKER(QX_SDK_GetPortCfg), QX_API_INVOKER(QX_SDK_SetPortCfg),
+              QX_API_INVOKER(QX_SDK_GetPortCfg), QX_API_INVOKER(QX_SDK_SetPortCfg), QX_API_INVOKER(QX_SDK_CheckPortCfg),
               QX_API_INVOKER(QX_SDK_GetPortMapCfg), QX_API_INVOKER(QX_SDK_SetPortMapCfg),
               QX_API_INVOKER(QX_SDK_GetUpnpSwitch), QX_API_INVOKER(QX_SDK_SetUpnpSwitch),
               QX_API_INVOKER(QX_SDK_GetDnsServerCfg), QX_API_INVOKER(QX_SDK_SetDnsServerCfg),

@@ -153,6 +153,90 @@ TEST_F(TrafficNetworkDepartures, ManageServerPasswordTravelsCoded)
     EXPECT_EQ(lines[0].code, 0u);
 }
 
+/* A CHAR array element as the device writes it: one item per character, then a 0. */
+std::string chars(const std::string &name, const std::string &text)
+{
+    std::string items;
+    for (char c : text)
+        items += el("item", std::to_string(static_cast<int>(static_cast<signed char>(c))));
+    return el(name, items + el("item", 0));
+}
+
+/* The password travels in the core's coding both ways, and no line shows it in either
+ * form. */
+TEST_F(TrafficNetworkDepartures, ManageServerRoundTripKeepsThePasswordOffTheLog)
+{
+    struct
+    {
+        const char *what;
+        std::string password; /* as the caller's 20 bytes hold it, unterminated at 20 */
+        std::string back;     /* what the Get of the coded text gives */
+    } cases[] = {{"a password", "Secret-42", "Secret-42"},
+                 {"an empty one", "", ""},
+                 {"twenty characters, no terminator", "abcdefghijklmnopqrst", "abcdefghijklmnopqrs"}};
+    answer_ok("SDK-SetManageServerCfg");
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        dev().clear();
+        Sink::get().clear();
+        QUVO_QX_MANAGE_SERVER_CFG_S st;
+        std::memset(&st, 0, sizeof st);
+        st.ulProtocol = 2;
+        std::strcpy(st.szDeviceID, "dev-1");
+        std::memcpy(st.szPassword, c.password.data(), c.password.size());
+        std::strcpy(st.stServerAddr.szIPAddr, "192.0.2.7");
+        st.stServerAddr.usPort = 5060;
+        std::strcpy(st.szServerID, "srv-9");
+        ASSERT_EQ(QX_SDK_SetManageServerCfg(user(), 3, &st), ERR_SDK_SUCCEED) << describe();
+
+        char szCoded[64] = {0};
+        ASSERT_EQ(QX_SDK_EncryptPassword(szCoded, c.password.c_str(), static_cast<ULONG>(c.password.size()),
+                                         sizeof szCoded),
+                  0u);
+        if (c.password.empty())
+            EXPECT_STREQ(szCoded, "voidentryxyz");
+        else
+            EXPECT_EQ(std::strlen(szCoded), 2 * c.password.size());
+        fakedev::Node req = request("SDK-SetManageServerCfg");
+        EXPECT_EQ(req.child("ulChannel")->text, "3");
+        const fakedev::Node *cfg = req.child("pstSDKManageServerCfg");
+        ASSERT_NE(cfg, nullptr);
+        ASSERT_NE(cfg->child("szEncPassword"), nullptr);
+        const std::string coded = cfg->child("szEncPassword")->item_text();
+        EXPECT_EQ(coded, szCoded);
+        EXPECT_EQ(cfg->child("szDeviceID")->item_text(), "dev-1");
+        EXPECT_EQ(cfg->child("szServerID")->item_text(), "srv-9");
+
+        /* the device answers the coded text back */
+        answer("SDK-GetManageServerCfg",
+               el("QX-SDK-MANAGE-SERVER-CFG-S",
+                  el("ulProtocol", 2) + chars("szDeviceID", "dev-1") + chars("szEncPassword", coded) +
+                      el("stServerAddr", chars("szIPAddr", "192.0.2.7") + el("usPort", 5060)) +
+                      chars("szServerID", "srv-9")));
+        QUVO_QX_MANAGE_SERVER_CFG_S got;
+        std::memset(&got, 0x41, sizeof got);
+        ASSERT_EQ(QX_SDK_GetManageServerCfg(user(), 3, &got), ERR_SDK_SUCCEED) << describe();
+        EXPECT_EQ(got.ulProtocol, 2u);
+        EXPECT_STREQ(got.szDeviceID, "dev-1");
+        EXPECT_EQ(std::string(got.szPassword, strnlen(got.szPassword, sizeof got.szPassword)), c.back);
+        EXPECT_LT(strnlen(got.szPassword, sizeof got.szPassword), sizeof got.szPassword) << "terminated";
+        EXPECT_STREQ(got.stServerAddr.szIPAddr, "192.0.2.7");
+        EXPECT_EQ(got.stServerAddr.usPort, 5060);
+        EXPECT_STREQ(got.szServerID, "srv-9");
+        EXPECT_EQ(logged("get szDeviceID(dev-1) stServerAddr(192.0.2.7:5060) fail.").size(), 1u) << describe();
+
+        for (const LogLine &l : Sink::get().log_lines())
+        {
+            if (!c.password.empty())
+            {
+                    EXPECT_EQ(l.text.find(c.password.substr(0, 6)), std::string::npos) << "plain password in: " << l.text;
+            }
+            EXPECT_EQ(l.text.find(coded), std::string::npos) << "coded password in: " << l.text;
+        }
+    }
+}
+
 TEST_F(TrafficNetworkDepartures, WiFiScanHoldsFortyAccessPoints)
 {
     auto scan = [](int n) {

@@ -73,7 +73,7 @@ Bytes MuxAll(const Bytes& stream, RecordResult* result = nullptr) {
 }
 
 // Which record packets pass, by their length and their payload length field.
-TEST(RecordAcceptance, LengthFieldsMustAgreeWithThePacket) {
+TEST(RecordAcceptance, LengthFieldsDecideWhichPacketsPass) {
   struct Row {
     size_t payload;   // bytes present after the header
     long lenField;    // the header's payload length
@@ -82,8 +82,11 @@ TEST(RecordAcceptance, LengthFieldsMustAgreeWithThePacket) {
   } rows[] = {
       {1275, 1275, 0, true},    // 1295 bytes
       {1275, 1275, 5, false},   // 1300 bytes
-      {1274, 1274, 0, true},
-      {1000, 1000, 274, false}, // spare bytes after the payload
+      {1274, 1274, 0, true},    // 1294 bytes
+      {1274, 1274, 1, false},   // 1295 bytes, one spare
+      {1000, 1000, 274, true},  // spare bytes after the payload of a short packet
+      {100, 100, 50, true},
+      {2000, 2000, 100, false}, // spare bytes after a long payload
       {100, 1000, 0, false},    // payload beyond the packet's end
       {100, 101, 0, false},
       {0, 0, 0, true},          // header only
@@ -108,6 +111,36 @@ TEST(RecordAcceptance, LengthFieldsMustAgreeWithThePacket) {
       payload.resize(row.payload);
       EXPECT_EQ(payload, EsOf(pkts, 0x65));
     }
+  }
+}
+
+// A frame start refused for its lengths still creates the muxer context (a later audio packet is
+// muxed); one whose payload runs past its end is not looked at.
+TEST(RecordAcceptance, FrameStartCreatesTheContextBeforeTheLengthCheck) {
+  struct Row {
+    const char* name;
+    long lenField;
+    size_t padding;
+    bool context;
+  } rows[] = {
+      {"1275 in 1300", 1275, 5, true},
+      {"payload beyond the end", 1300, 0, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Rec start;
+    start.payload = 1275;
+    start.lenField = row.lenField;
+    start.padding = row.padding;
+    Rec audio;
+    audio.flags = 0x01;
+    audio.media = 1;
+    Download d;
+    d.Feed(Framed(start)).Feed(Framed(audio));
+    EXPECT_EQ(RecordResult::kOk, d.Finish());
+    EXPECT_EQ(1u, d.writer->Stats().ullRefused);
+    EXPECT_EQ(row.context ? 0u : 1u, d.writer->Stats().ullUnmuxed);
+    EXPECT_EQ(row.context, !d.out.ts.empty());
   }
 }
 
@@ -211,33 +244,58 @@ TEST(RecordStream, FullBufferDropsWhatItHoldsAndGoesOn) {
   }
 }
 
-TEST(RecordStream, MissingEndMarkerLosesThatPacketOnly) {
+// Three packets of one frame part, the first without its end marker.
+Bytes FrameWithoutFirstEnd(size_t payload, Rec* second, Rec* third) {
   Rec first;
-  first.payload = 400;
+  first.payload = payload;
   Bytes input = Framed(first);
   input.resize(input.size() - 4); // no end marker
-  Rec second = first;
-  second.flags = 0x00;
-  second.idx = 1;
-  second.fill = 7;
-  Append(input, Framed(second));
-  Rec third = second;
-  third.flags = 0x80;
-  third.idx = 2;
-  third.fill = 9;
-  Append(input, Framed(third));
+  *second = first;
+  second->flags = 0x00;
+  second->idx = 1;
+  second->fill = 7;
+  Append(input, Framed(*second));
+  *third = *second;
+  third->flags = 0x80;
+  third->idx = 2;
+  third->fill = 9;
+  Append(input, Framed(*third));
+  return input;
+}
+
+Bytes PayloadOf(const Rec& r) {
+  const Bytes pkt = Packet(r);
+  return Bytes(pkt.begin() + 20, pkt.begin() + 20 + static_cast<long>(r.payload));
+}
+
+TEST(RecordStream, MissingEndMarkerOfALongPacketLosesThatPacketOnly) {
+  Rec second, third;
+  const Bytes input = FrameWithoutFirstEnd(1300, &second, &third);
   Download d;
   d.Feed(Framed(Rec{})).Feed(input);
   d.Finish();
   // The first closes at the second's end marker, holding both, and is refused; its bytes stay
   // and are scanned again, which finds the second.
   EXPECT_EQ(1u, d.writer->Stats().ullRefused);
-  Bytes es = Packet(Rec{});
-  es.erase(es.begin(), es.begin() + 20);
-  for (const Rec& r : {second, third}) {
-    const Bytes pkt = Packet(r);
-    es.insert(es.end(), pkt.begin() + 20, pkt.end());
-  }
+  Bytes es = PayloadOf(Rec{});
+  for (const Rec& r : {second, third}) Append(es, PayloadOf(r));
+  EXPECT_EQ(es, EsOf(ReadTs(d.out.ts), 0x65));
+}
+
+TEST(RecordStream, MissingEndMarkerOfAShortPacketSwallowsTheNext) {
+  Rec second, third;
+  const Bytes input = FrameWithoutFirstEnd(400, &second, &third);
+  Download d;
+  d.Feed(Framed(Rec{})).Feed(input);
+  d.Finish();
+  // The first closes at the second's end marker and passes with the second as spare bytes; the
+  // third then does not continue the frame.
+  EXPECT_EQ(0u, d.writer->Stats().ullRefused);
+  EXPECT_EQ(1u, d.writer->Stats().ullOutOfFrame);
+  Rec first;
+  first.payload = 400;
+  Bytes es = PayloadOf(Rec{});
+  Append(es, PayloadOf(first));
   EXPECT_EQ(es, EsOf(ReadTs(d.out.ts), 0x65));
 }
 

@@ -136,16 +136,18 @@ void RecordWriter::Scan() noexcept {
 
 uint32_t RecordWriter::QX_SDK_WriteDownloadPacket(const uint8_t* pucPkt, size_t ulLen) noexcept {
   ++m_stStats.ullPackets;
+  // A packet that cannot hold its header, or whose payload would run past its end, is refused
+  // before anything of it is used.
   if (ulLen < kRecHeadSize) {
     ++m_stStats.ullRefused;
     return 0;
   }
   const QX_SDK_REC_PKT_HEAD_S head = parse_head(pucPkt);
-  // The payload length must account for exactly the bytes between header and end marker.
-  if (head.usPayloadLen != ulLen - kRecHeadSize) {
+  if (head.usPayloadLen > ulLen - kRecHeadSize) {
     ++m_stStats.ullRefused;
     return 0;
   }
+  // The first video frame start creates the muxer context, whatever the checks below make of it.
   const bool audio = (head.ucFlags & kRecFlagAudio) != 0;
   if (!m_bHaveContext && !audio && (head.ucFlags & 0x0F) == kRecFlagPartStart) {
     m_ulVideoType = head.ucMediaType == 9 ? kTsVideoH265 : kTsVideoH264;
@@ -154,6 +156,12 @@ uint32_t RecordWriter::QX_SDK_WriteDownloadPacket(const uint8_t* pucPkt, size_t 
     } else {
       ++m_stStats.ullContextFailures;
     }
+  }
+  // Short packets may carry bytes after their payload; longer ones must end with it.
+  const bool fits = head.usPayloadLen <= kRecShortPayload && ulLen <= kRecShortPayload + kRecHeadSize;
+  if (!fits && head.usPayloadLen != static_cast<uint16_t>(ulLen - kRecHeadSize)) {
+    ++m_stStats.ullRefused;
+    return 0;
   }
   if (!audio && head.ucMediaType >= 16) {
     ++m_stStats.ullRefused;

@@ -34,6 +34,10 @@ constexpr uint32_t kRecordHeaderBytes = kRecordHeaderChunks * kRecordChunkSize;
 constexpr uint32_t kRecordStartMarker = 0x1357;
 constexpr uint32_t kRecordEndMarker = 0x1358;
 
+// Packets of at most this payload (and this plus the header in all) may carry bytes after their
+// payload; a longer packet's payload must end where the packet does.
+constexpr size_t kRecShortPayload = 1274;
+
 enum class RecordResult : uint32_t {
   kOk = 0,
   kNoContext = 1,   // a muxer context could not be created for the stream's types

@@ -149,6 +149,43 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_PTZAbsoluteMove(const CHAR *pcUserI
                                                            const QUVO_QX_PTZ_ABSZOOM_S *pstAbsZoom,
                                                            const QUVO_QX_PTZ_ABSPOSITION_S *pstAbsPosition);
 
+/* ------------------------------------------------------------------------- */
+/* Files: configuration backup, white list, update configuration, system log  */
+/* ------------------------------------------------------------------------- */
+
+/* Saves the device's configuration backup, or its white list, into the local folder
+ * pcFilePath (at most 255 characters; it must exist), each file of the answer under its
+ * attachment's name (the part after the last "/" of its content ID, so
+ * "<http://tempuri@onvif.org/systembackup>" is saved as "systembackup"). Waits up to
+ * 60 s for the device. One export (backup, white list or system log) runs per session
+ * at a time: another one meanwhile gives ERR_SDK_COMMON_FAIL at once. An answer without
+ * a file gives ERR_SDK_COMMON_FAIL. */
+QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_ExportConfig(const CHAR *pcUserID, const CHAR *pcFilePath);
+QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_ExportWhiteList(const CHAR *pcUserID, const CHAR *pcFilePath);
+
+/* Saves the device's system log into the local folder pcLogPath, as
+ * QX_SDK_ONVIF_ExportConfig does; a log that the device sends as text is saved as
+ * "SystemLog.txt". The device's keep-alive check of the session is switched off while
+ * the log is read (up to 200 s) and on again afterwards. */
+QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_ExportSystemLog(const CHAR *pcUserID, const CHAR *pcLogPath);
+
+/* Sends the local file pcFilePath to the device: a configuration backup to restore, a
+ * white list, or an update configuration (waits up to 120 s). The file is streamed,
+ * never read whole into memory; a file that cannot be opened gives
+ * ERR_SDK_GET_FILE_STAT_FAIL with nothing sent. */
+QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_ImportConfig(const CHAR *pcUserID, const CHAR *pcFilePath);
+QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_ImportWhiteList(const CHAR *pcUserID, const CHAR *pcFilePath);
+QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_ImportUpdateConfig(const CHAR *pcUserID, const CHAR *pcFilePath);
+
+/* ------------------------------------------------------------------------- */
+/* Firmware                                                                   */
+/* ------------------------------------------------------------------------- */
+
+/* Asks the device to get ready for a firmware upgrade and writes the address to which
+ * the caller then posts the firmware image into pcUploadUri (128 bytes: at most 127
+ * characters of the device's address, NUL-terminated). Sends no image itself. */
+QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_StartFirmwareUpgrade(const CHAR *pcUserID, CHAR *pcUploadUri);
+
 QX_SDK_EXTERN_C_END
 
 #endif

@@ -20,7 +20,10 @@
                            ? SOAP_OK                                                                                  \
                            : s->error;                                                                                \
             },                                                                                                        \
-            false};                                                                                                   \
+            false,                                                                                                    \
+            [](struct soap *s, const void *r) {                                                                       \
+                soap_serialize__##svc##__##Op(s, static_cast<const _##svc##__##Op *>(r));                             \
+            }};                                                                                                       \
         return qx::soap_call(soap, pcEndpoint, QX_ONVIF_NS_##svc "/" #Op, kSpec, req, resp);                          \
     }
 QX_ONVIF_OPERATIONS(QX_ONVIF_DEFINE_CALL)

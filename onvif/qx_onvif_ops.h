@@ -3,7 +3,8 @@
  * thin client call soap_call___<service>__<Op> that posts the request element
  * "<service>:<Op>" with the operation's standard SOAP action (the service's namespace,
  * "/" and the operation) and reads "<service>:<Op>Response", or the Fault that comes
- * instead, through the library's one call engine.
+ * instead, through the library's one call engine. The attachments of a request (the
+ * files of an import) are registered with the runtime before it is written.
  *
  * Adding an operation: declare its two messages in onvif/soap/qx_onvif_device.h and add
  * its row here.
@@ -28,6 +29,13 @@
     X(tds, CreateUsers)                                                                                               \
     X(tds, SetUser)                                                                                                   \
     X(tds, DeleteUsers)                                                                                               \
+    X(tds, GetSystemBackup)                                                                                           \
+    X(tds, RestoreSystem)                                                                                             \
+    X(tds, GetWhiteList)                                                                                              \
+    X(tds, SetWhiteList)                                                                                              \
+    X(tds, UpdateSystemConfig)                                                                                        \
+    X(tds, GetSystemLog)                                                                                              \
+    X(tds, StartFirmwareUpgrade)                                                                                      \
     X(trt, GetProfiles)                                                                                               \
     X(trt, GetStreamUri)                                                                                              \
     X(trt, SetSynchronizationPoint)                                                                                   \

@@ -30,11 +30,23 @@ unsigned int handle_bits(const void *p)
     return static_cast<unsigned int>(reinterpret_cast<uintptr_t>(p));
 }
 
-/* The session of a received message, found through the echoed user token; NULL (and
- * logged) when there is none. pcNoUserText is the log line for a missing user ID. */
+/* The user ID of a received message: the wsu:Id of the user token that the device
+ * echoed, else that of the call in flight on the context; NULL (logged) for neither. */
+const char *message_user_id(struct soap *soap)
+{
+    const char *pcInFlight = qx::InboundCall::user_id(soap);
+    const _wsse__UsernameToken *pstToken =
+        soap->header && soap->header->wsse__Security ? soap->header->wsse__Security->wsse__UsernameToken : nullptr;
+    if (pcInFlight && (!pstToken || !pstToken->wsu__Id))
+        return pcInFlight; /* standard devices do not echo the token */
+    return QX_SDK_ONVIF_GetSoapUserID(soap);
+}
+
+/* The session of a received message; NULL (and logged) when there is none.
+ * pcNoUserText is the log line for a missing user ID. */
 QX_SDK_USER_INFO_S *callback_session(struct soap *soap, const char *pcNoUserText, const char **ppcUserID)
 {
-    const char *pcUserID = QX_SDK_ONVIF_GetSoapUserID(soap);
+    const char *pcUserID = message_user_id(soap);
     if (!pcUserID)
     {
         QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "%s", pcNoUserText);
@@ -307,6 +319,53 @@ void QX_SDK_MimeReadClose(struct soap *soap, void *handle)
 /* ------------------------------------------------------------------------- */
 /* Incoming                                                                  */
 /* ------------------------------------------------------------------------- */
+
+namespace
+{
+/* The calls in flight on this thread, innermost first. */
+thread_local qx::InboundCall *t_pstInFlight = nullptr;
+} // namespace
+
+qx::InboundCall::InboundCall(struct soap *soap, const char *pcUserID, WriteOpen pfOpen, Write pfWrite,
+                             WriteClose pfClose)
+    : m_pstSoap(soap), m_pcUserID(pcUserID), m_pfOpen(pfOpen), m_pstOuter(t_pstInFlight)
+{
+    soap->fmimewriteopen = open;
+    soap->fmimewrite = pfWrite;
+    soap->fmimewriteclose = pfClose;
+    t_pstInFlight = this;
+}
+
+qx::InboundCall::~InboundCall()
+{
+    t_pstInFlight = m_pstOuter;
+}
+
+qx::InboundCall *qx::InboundCall::of(const struct soap *soap)
+{
+    for (InboundCall *p = t_pstInFlight; p; p = p->m_pstOuter)
+        if (p->m_pstSoap == soap)
+            return p;
+    return nullptr;
+}
+
+const char *qx::InboundCall::user_id(const struct soap *soap)
+{
+    const InboundCall *p = of(soap);
+    return p ? p->m_pcUserID : nullptr;
+}
+
+void *qx::InboundCall::open(struct soap *soap, void *handle, const char *id, const char *type,
+                            const char *description, enum soap_mime_encoding encoding)
+{
+    InboundCall *pstCall = of(soap);
+    void *pResult = pstCall ? pstCall->m_pfOpen(soap, handle, id, type, description, encoding) : nullptr;
+    if (pResult)
+        ++pstCall->m_ulOpened;
+    else if (soap && !soap->error)
+        soap->error = -1; /* a refusal must never let the runtime keep the data in memory */
+    return pResult;
+}
 
 void *QX_SDK_MimeWriteOpenStorFile(struct soap *soap, void *, const char *id, const char *, const char *,
                                    enum soap_mime_encoding)

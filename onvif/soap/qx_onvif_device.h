@@ -28,6 +28,7 @@
 //gsoap tptz schema attributeForm: unqualified
 
 #import "qx_onvif_ws.h"
+#import "xop.h"
 
 /* ------------------------------------------------------------------------- */
 /* Common types                                                               */
@@ -133,6 +134,28 @@ struct tt__PTZSpeed
     struct tt__Vector1D *tt__Zoom 0;
 };
 
+/* A file that travels as an MTOM attachment: the XOP include refers to the attachment
+ * part by its content ID (the optional content-type attribute is neither sent nor read). */
+struct tt__AttachmentData
+{
+    _xop__Include xop__Include;
+};
+
+/* A file of a backup, a white list or an update configuration: its name (required, sent
+ * as an empty element when it has none) and its data. */
+struct tt__BackupFile
+{
+    char *tt__Name 1;
+    struct tt__AttachmentData tt__Data;
+};
+
+/* A system log, as an attachment or as text. */
+struct tt__SystemLog
+{
+    struct tt__AttachmentData *tt__Binary 0;
+    char *tt__String 0;
+};
+
 /* ------------------------------------------------------------------------- */
 /* Device service                                                             */
 /* ------------------------------------------------------------------------- */
@@ -216,6 +239,80 @@ struct _tds__DeleteUsers
 
 struct _tds__DeleteUsersResponse
 {
+};
+
+/* Files to and from the device, as attachments. GetWhiteList, SetWhiteList and
+ * UpdateSystemConfig are the device's own operations in the device namespace, of the
+ * same shapes as GetSystemBackup (answer) and RestoreSystem (request). */
+struct _tds__GetSystemBackup
+{
+};
+
+struct _tds__GetSystemBackupResponse
+{
+    $int __sizeBackupFiles 0;
+    struct tt__BackupFile *tds__BackupFiles 0;
+};
+
+struct _tds__RestoreSystem
+{
+    $int __sizeBackupFiles 0;
+    struct tt__BackupFile *tds__BackupFiles 0;
+};
+
+struct _tds__RestoreSystemResponse
+{
+};
+
+struct _tds__GetWhiteList
+{
+};
+
+struct _tds__GetWhiteListResponse
+{
+    $int __sizeBackupFiles 0;
+    struct tt__BackupFile *tds__BackupFiles 0;
+};
+
+struct _tds__SetWhiteList
+{
+    $int __sizeBackupFiles 0;
+    struct tt__BackupFile *tds__BackupFiles 0;
+};
+
+struct _tds__SetWhiteListResponse
+{
+};
+
+struct _tds__UpdateSystemConfig
+{
+    $int __sizeBackupFiles 0;
+    struct tt__BackupFile *tds__BackupFiles 0;
+};
+
+struct _tds__UpdateSystemConfigResponse
+{
+};
+
+/* LogType "System" or "Access". */
+struct _tds__GetSystemLog
+{
+    char *tds__LogType 0;
+};
+
+struct _tds__GetSystemLogResponse
+{
+    struct tt__SystemLog *tds__SystemLog 0;
+};
+
+struct _tds__StartFirmwareUpgrade
+{
+};
+
+/* UploadDelay and ExpectedDownTime are not read. */
+struct _tds__StartFirmwareUpgradeResponse
+{
+    char *tds__UploadUri 0;
 };
 
 /* ------------------------------------------------------------------------- */

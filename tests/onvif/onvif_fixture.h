@@ -10,7 +10,31 @@
 
 #include "core_fixture.h"
 #include "fakedev_events.h"
+#include "fakedev_mtom.h"
 #include "fakedev_onvif.h"
+#include "transfer_fixture.h"
+
+/* A scratch folder, removed with what it holds when the holder goes. */
+struct Scratch
+{
+    Scratch()
+    {
+        char tmpl[] = "/tmp/qx_onvif_test_XXXXXX";
+        path = mkdtemp(tmpl) ? tmpl : "/nonexistent";
+    }
+    ~Scratch() { tx::remove_tree(path); }
+    Scratch(const Scratch &) = delete;
+    Scratch &operator=(const Scratch &) = delete;
+    /* A file of the folder, written with data when given. */
+    std::string file(const std::string &name, const std::string *data = nullptr) const
+    {
+        std::string p = path + "/" + name;
+        if (data)
+            tx::write_file(p, *data);
+        return p;
+    }
+    std::string path;
+};
 
 class OnvifTest : public CoreTest
 {
@@ -65,7 +89,13 @@ protected:
         EXPECT_EQ(env.local(), "Envelope") << op;
         std::string env_prefix = env.name.substr(0, env.name.find(':'));
         EXPECT_EQ(env.attrs.at("xmlns:" + env_prefix), "http://schemas.xmlsoap.org/soap/envelope/") << op;
-        EXPECT_EQ(r.header("Content-Type").compare(0, 8, "text/xml"), 0) << op << " " << r.header("Content-Type");
+        /* a request with attachments: MTOM, the envelope's part of the SOAP 1.1 type */
+        std::string type = r.header("Content-Type");
+        bool mtom = type.compare(0, 17, "multipart/related") == 0;
+        if (mtom)
+            EXPECT_EQ(fakedev::header_param(type, "start-info"), "text/xml") << op << " " << type;
+        else
+            EXPECT_EQ(type.compare(0, 8, "text/xml"), 0) << op << " " << type;
         std::string element = fakedev::outline(r);
         std::string service = element.substr(0, element.find(':'));
         std::string ns = service == "tds" ? fakedev::kNsDevice : service == "trt" ? fakedev::kNsMedia

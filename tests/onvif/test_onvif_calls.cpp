@@ -35,6 +35,9 @@ struct Out
         QX_SDK_ONVIF_PRESET_S more[3];
     } presets{};
     ULONG presets_len = sizeof presets;
+    Scratch folder;
+    std::string file(const std::string &data = "file data") { return folder.file("dev_01.bin", &data); }
+    char upload_uri[128]{};
 };
 
 /* One export: how it is called, its check text, and the requests it makes. */
@@ -45,6 +48,7 @@ struct Export
     const char *check; /* the text of its argument check, "%p" for any pointer */
     std::function<void(fakedev::OnvifState &)> setup;
     std::vector<std::pair<std::string, std::string>> requests; /* operation, outline */
+    const char *no_user = "User not exist:pcUserID[no-such-user] ";
 };
 
 const std::vector<Export> &exports()
@@ -122,6 +126,29 @@ const std::vector<Export> &exports()
           {"AbsoluteMove", "tptz:AbsoluteMove(tptz:ProfileToken=tok_main,tptz:Position(tt:PanTilt[space=" + kPanTiltPos +
                                ",x=0.25,y=-0.5],tt:Zoom[space=" + kZoomPos + ",x=0.5]),tptz:Speed(tt:PanTilt[space=" +
                                kPanTiltSpeed + ",x=1,y=1]))"}}},
+        {"ExportConfig", [](const char *u, Out &o) { return QX_SDK_ONVIF_ExportConfig(u, o.folder.path.c_str()); },
+         "input param invalid, pcUserID[%p] pcFilePath[%p]", nullptr, {{"GetSystemBackup", "tds:GetSystemBackup"}}},
+        {"ExportWhiteList",
+         [](const char *u, Out &o) { return QX_SDK_ONVIF_ExportWhiteList(u, o.folder.path.c_str()); },
+         "input param invalid, pcUserID[%p] pcFilePath[%p]", nullptr, {{"GetWhiteList", "tds:GetWhiteList"}}},
+        {"ExportSystemLog",
+         [](const char *u, Out &o) { return QX_SDK_ONVIF_ExportSystemLog(u, o.folder.path.c_str()); },
+         "input param invalid, pcUserID[%p] pcLogPath[%p]", nullptr,
+         {{"GetSystemLog", "tds:GetSystemLog(tds:LogType=System)"}}, "User not exist: pcUserID[no-such-user] "},
+        {"ImportConfig", [](const char *u, Out &o) { return QX_SDK_ONVIF_ImportConfig(u, o.file().c_str()); },
+         "Input param invalid, pcUserID[%p]", nullptr,
+         {{"RestoreSystem", "tds:RestoreSystem(tds:BackupFiles(tt:Name,tt:Data(?:Include[href=cid:dev_01.bin])))"}}},
+        {"ImportWhiteList", [](const char *u, Out &o) { return QX_SDK_ONVIF_ImportWhiteList(u, o.file().c_str()); },
+         "Input param invalid, pcUserID[%p]", nullptr,
+         {{"SetWhiteList", "tds:SetWhiteList(tds:BackupFiles(tt:Name,tt:Data(?:Include[href=cid:dev_01.bin])))"}}},
+        {"ImportUpdateConfig",
+         [](const char *u, Out &o) { return QX_SDK_ONVIF_ImportUpdateConfig(u, o.file().c_str()); },
+         "Input param invalid, pcUserID[%p]", nullptr,
+         {{"UpdateSystemConfig",
+           "tds:UpdateSystemConfig(tds:BackupFiles(tt:Name,tt:Data(?:Include[href=cid:dev_01.bin])))"}}},
+        {"StartFirmwareUpgrade",
+         [](const char *u, Out &o) { return QX_SDK_ONVIF_StartFirmwareUpgrade(u, o.upload_uri); },
+         "Input param invalid, pcUserID[%p]", nullptr, {{"StartFirmwareUpgrade", "tds:StartFirmwareUpgrade"}}},
     };
     return kExports;
 }
@@ -173,7 +200,7 @@ TEST_F(OnvifCallTest, AnUnknownSessionIs459WithNothingSent)
         Sink::get().clear();
         Out out;
         EXPECT_EQ(e.call("no-such-user", out), ERR_SDK_USER_NOT_EXIST) << e.name;
-        EXPECT_TRUE(Sink::get().logged("User not exist:pcUserID[no-such-user] ")) << e.name;
+        EXPECT_TRUE(Sink::get().logged(e.no_user)) << e.name;
     }
     EXPECT_TRUE(onvif_requests().empty());
 }

@@ -145,10 +145,15 @@ Reply mtom_answer(const std::string &header_content, const std::string &body_con
     if (!header_content.empty())
         env += "<SOAP-ENV:Header>" + header_content + "</SOAP-ENV:Header>";
     env += "<SOAP-ENV:Body>" + body_content + "</SOAP-ENV:Body></SOAP-ENV:Envelope>";
+    return mtom_envelope_answer(env, attachments, form);
+}
 
+Reply mtom_envelope_answer(const std::string &env, const std::vector<Attachment> &attachments, const MtomForm &form,
+                           const std::string &start_info)
+{
     const std::string delim = std::string("--") + kBoundary;
-    std::string body = delim + "\r\nContent-Type: application/xop+xml; charset=utf-8; type=\"text/xml\"\r\n"
-                               "Content-Transfer-Encoding: binary\r\nContent-ID: <root.message@fake-camera>\r\n\r\n" +
+    std::string body = delim + "\r\nContent-Type: application/xop+xml; charset=utf-8; type=\"" + start_info +
+                       "\"\r\nContent-Transfer-Encoding: binary\r\nContent-ID: <root.message@fake-camera>\r\n\r\n" +
                        env;
     for (const Attachment &a : attachments)
     {
@@ -159,7 +164,7 @@ Reply mtom_answer(const std::string &header_content, const std::string &body_con
     body += "\r\n" + delim + "--\r\n";
     const std::string ct = std::string("multipart/related; charset=utf-8; boundary=\"") + kBoundary +
                            "\"; type=\"application/xop+xml\"; start=\"<root.message@fake-camera>\"; "
-                           "start-info=\"text/xml\"";
+                           "start-info=\"" + start_info + "\"";
     return Reply::raw(http_answer(ct, body, form.chunked, form.chunk_size));
 }
 } // namespace fakedev

@@ -53,6 +53,12 @@ struct MtomForm
 Reply mtom_answer(const std::string &header_content, const std::string &body_content,
                   const std::vector<Attachment> &attachments, const MtomForm &form = MtomForm());
 
+/* Any whole envelope as the root part of an MTOM answer, then the attachments; the root
+ * part's type is the envelope's own (start_info: "text/xml" for SOAP 1.1,
+ * "application/soap+xml" for SOAP 1.2). */
+Reply mtom_envelope_answer(const std::string &envelope, const std::vector<Attachment> &attachments,
+                           const MtomForm &form = MtomForm(), const std::string &start_info = "text/xml");
+
 /* The security header that the device echoes: a UsernameToken whose wsu:Id is user_id. */
 std::string user_token_header(const std::string &user_id);
 

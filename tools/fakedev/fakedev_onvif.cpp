@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "fakedev_events.h"
+#include "fakedev_mtom.h"
 
 namespace fakedev
 {
@@ -14,6 +15,20 @@ const char kNsSchema[] = "http://www.onvif.org/ver10/schema";
 namespace
 {
 const char kNsVendor[] = "http://www.quvo.example/onvif/ext";
+const char kNsSecurity[] = "http://docs.oasis-open.org/wss/2004/01/oasis-200401-wss-wssecurity-secext-1.0.xsd";
+const char kNsUtility[] = "http://docs.oasis-open.org/wss/2004/01/oasis-200401-wss-wssecurity-utility-1.0.xsd";
+
+/* The camera's envelope around Body content, with Header content when given. */
+std::string envelope(const std::string &body_content, bool soap12, const std::string &header_content = "")
+{
+    std::string env = soap12 ? "http://www.w3.org/2003/05/soap-envelope" : "http://schemas.xmlsoap.org/soap/envelope/";
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<env:Envelope xmlns:env=\"" + env + "\" xmlns:tt=\"" +
+           kNsSchema + "\" xmlns:tds=\"" + kNsDevice + "\" xmlns:trt=\"" + kNsMedia + "\" xmlns:tptz=\"" + kNsPtz +
+           "\" xmlns:qv=\"" + kNsVendor + "\" xmlns:ter=\"http://www.onvif.org/ver10/error\" "
+           "xmlns:xop=\"http://www.w3.org/2004/08/xop/include\" xmlns:xmime=\"http://www.w3.org/2005/05/xmlmime\" "
+           "xmlns:wsse=\"" + kNsSecurity + "\" xmlns:wsu=\"" + kNsUtility + "\"><env:Header>" + header_content +
+           "</env:Header><env:Body>" + body_content + "</env:Body></env:Envelope>";
+}
 
 std::string prefix_of(const std::string &uri)
 {
@@ -228,16 +243,132 @@ const std::map<std::string, Op> &operations()
     };
     return kOps;
 }
+/* ------------------------------------------------------------------------- */
+/* File services                                                              */
+/* ------------------------------------------------------------------------- */
+
+std::string unbracketed(const std::string &id)
+{
+    return id.size() >= 2 && id.front() == '<' && id.back() == '>' ? id.substr(1, id.size() - 2) : id;
+}
+
+/* An element of type tt:AttachmentData referring to the file's attachment. */
+std::string attachment_data(const std::string &qname, const OnvifFile &f)
+{
+    return "<" + qname + " xmime:contentType=\"" + xml_escape(f.type) + "\"><xop:Include href=\"cid:" +
+           xml_escape(unbracketed(f.content_id)) + "\"/></" + qname + ">";
+}
+
+/* An answer with files: the Body content in the camera's envelope as the root of an MTOM
+ * message, the files as its attachments; the request's user token echoed when the
+ * camera does. */
+Reply files_answer(const OnvifState &s, const Request &req, const std::string &body_content,
+                   const std::vector<OnvifFile> &files)
+{
+    std::string header;
+    if (s.echo_token)
+        header = "<wsse:Security><wsse:UsernameToken wsu:Id=\"" +
+                 xml_escape(check_password_digest(req, s.signer, "").id) + "\"><wsse:Username>" +
+                 xml_escape(s.signer) + "</wsse:Username></wsse:UsernameToken></wsse:Security>";
+    std::vector<Attachment> parts;
+    for (const OnvifFile &f : files)
+        parts.push_back({unbracketed(f.content_id), f.type, f.data});
+    MtomForm form;
+    form.bracketed_ids = true;
+    return mtom_envelope_answer(envelope(body_content, s.soap12, header), parts, form,
+                                s.soap12 ? "application/soap+xml" : "text/xml");
+}
+
+Reply backup_files_answer(const OnvifState &s, const Request &req, const std::string &qname,
+                          const std::vector<OnvifFile> &files)
+{
+    std::string content;
+    for (const OnvifFile &f : files)
+        content += "<tds:BackupFiles><tt:Name>" + xml_escape(f.name) + "</tt:Name>" + attachment_data("tt:Data", f) +
+                   "<qv:Checksum>0</qv:Checksum></tds:BackupFiles>";
+    return files_answer(s, req, response(qname, content), files);
+}
+
+/* The backup files of an import, each with the attachment part its reference names. */
+std::vector<OnvifFile> received_files(const Request &req)
+{
+    std::vector<MimePart> parts;
+    (void)request_parts(req, &parts);
+    std::vector<OnvifFile> out;
+    const Node op = req.operation_node();
+    for (const Node *b : children(op, "BackupFiles"))
+    {
+        OnvifFile f;
+        f.name = text_of(b->child("Name"));
+        const Node *data = b->child("Data");
+        const Node *inc = data ? data->child("Include") : nullptr;
+        std::string href = inc && inc->attrs.count("href") ? inc->attrs.at("href") : "";
+        if (href.compare(0, 4, "cid:") == 0)
+            href = href.substr(4);
+        for (size_t i = 1; i < parts.size(); ++i)
+            if (unbracketed(parts[i].content_id()) == href)
+            {
+                f.content_id = parts[i].content_id();
+                f.type = parts[i].content_type();
+                f.data = parts[i].body;
+            }
+        out.push_back(f);
+    }
+    return out;
+}
+
+using FileOp = std::function<Reply(OnvifState &, const Request &)>;
+
+FileOp import_op(const std::string &name)
+{
+    return [name](OnvifState &s, const Request &req) {
+        s.received[name] = received_files(req);
+        return answer(s, response("tds:" + name));
+    };
+}
+
+const std::map<std::string, FileOp> &file_operations()
+{
+    static const std::map<std::string, FileOp> kOps = {
+        {"GetSystemBackup",
+         [](OnvifState &s, const Request &req) {
+             return backup_files_answer(s, req, "tds:GetSystemBackup", s.backup_files);
+         }},
+        {"GetWhiteList",
+         [](OnvifState &s, const Request &req) {
+             return backup_files_answer(s, req, "tds:GetWhiteList", s.white_list);
+         }},
+        {"GetSystemLog",
+         [](OnvifState &s, const Request &req) {
+             if (text_of(req.operation_node().child("LogType")) != "System")
+                 return onvif_fault("ter:InvalidArgVal", "ter:AccesslogUnavailable");
+             if (s.log_text)
+                 return answer(s, response("tds:GetSystemLog", "<tds:SystemLog><tt:String>" + xml_escape(*s.log_text) +
+                                                                   "</tt:String></tds:SystemLog>"));
+             return files_answer(s, req,
+                                 response("tds:GetSystemLog",
+                                          "<tds:SystemLog>" + attachment_data("tt:Binary", s.system_log) +
+                                              "</tds:SystemLog>"),
+                                 {s.system_log});
+         }},
+        {"RestoreSystem", import_op("RestoreSystem")},
+        {"SetWhiteList", import_op("SetWhiteList")},
+        {"UpdateSystemConfig", import_op("UpdateSystemConfig")},
+        {"StartFirmwareUpgrade",
+         [](OnvifState &s, const Request &) {
+             return answer(s, response("tds:StartFirmwareUpgrade",
+                                       "<tds:UploadUri>" + xml_escape(s.upload_uri) +
+                                           "</tds:UploadUri><tds:UploadDelay>PT5S</tds:UploadDelay>"
+                                           "<tds:ExpectedDownTime>PT120S</tds:ExpectedDownTime>"));
+         }},
+    };
+    return kOps;
+}
 } // namespace
 
 Reply onvif_reply(const std::string &body_content, bool soap12)
 {
-    std::string env = soap12 ? "http://www.w3.org/2003/05/soap-envelope" : "http://schemas.xmlsoap.org/soap/envelope/";
-    std::string body = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<env:Envelope xmlns:env=\"" + env +
-                       "\" xmlns:tt=\"" + kNsSchema + "\" xmlns:tds=\"" + kNsDevice + "\" xmlns:trt=\"" + kNsMedia +
-                       "\" xmlns:tptz=\"" + kNsPtz + "\" xmlns:qv=\"" + kNsVendor +
-                       "\" xmlns:ter=\"http://www.onvif.org/ver10/error\"><env:Header/><env:Body>" + body_content +
-                       "</env:Body></env:Envelope>";
+    std::string body = envelope(body_content, soap12);
     std::string type = soap12 ? "application/soap+xml; charset=utf-8" : "text/xml; charset=utf-8";
     return Reply::raw("HTTP/1.1 200 OK\r\nContent-Type: " + type + "\r\nContent-Length: " +
                       std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
@@ -245,18 +376,23 @@ Reply onvif_reply(const std::string &body_content, bool soap12)
 
 void install_onvif_service(Device &dev, std::shared_ptr<OnvifCamera> camera)
 {
-    for (const auto &op : operations())
-    {
-        std::string name = op.first;
-        dev.on(name, [camera, name](const Request &req) {
+    auto install = [&](const std::string &name, FileOp op) {
+        dev.on(name, [camera, op](const Request &req) {
             return camera->with([&](OnvifState &s) {
                 OnvifUser *signer = find_user(s, s.signer);
                 if (!signer || !check_password_digest(req, signer->name, signer->password).ok)
                     return onvif_fault("ter:NotAuthorized");
-                return operations().at(name)(s, req.operation_node());
+                return op(s, req);
             });
         });
+    };
+    for (const auto &op : operations())
+    {
+        const Op &fn = op.second;
+        install(op.first, [&fn](OnvifState &s, const Request &req) { return fn(s, req.operation_node()); });
     }
+    for (const auto &op : file_operations())
+        install(op.first, op.second);
 }
 
 std::string outline(const Request &req)

@@ -49,6 +49,16 @@ struct OnvifPreset
     std::optional<std::string> name;
 };
 
+/* A file of the camera's file services: one it sends (a backup file, a white list, its
+ * system log) or one it received with an import. */
+struct OnvifFile
+{
+    std::string name;       /* tt:Name */
+    std::string content_id; /* the attachment's Content-ID as written on the part */
+    std::string type;       /* the attachment part's Content-Type */
+    std::string data;
+};
+
 /* The camera's state; every member may be changed by a test between calls (under the
  * lock taken by with()). */
 struct OnvifState
@@ -70,6 +80,24 @@ struct OnvifState
                             "<tt:Second>6</tt:Second></tt:Time><tt:Date><tt:Year>2026</tt:Year>"
                             "<tt:Month>3</tt:Month><tt:Day>1</tt:Day></tt:Date></tt:LocalDateTime>";
     bool soap12 = true; /* answer in SOAP 1.2, else 1.1 */
+
+    /* File services. Answers with files carry them as MTOM attachments, each referred
+     * to from its element by "cid:" and its Content-ID without brackets. */
+    std::vector<OnvifFile> backup_files = {{"backup.bin", "<http://tempuri@onvif.org/systembackup>",
+                                            "application/octet-stream", std::string("cfg\0\x01\xff data", 12)}};
+    std::vector<OnvifFile> white_list = {{"whitelist.csv", "<whitelist.csv>", "application/octet-stream",
+                                          "plate,AB123\r\nplate,CD456\r\n"}};
+    /* The system log: as an attachment (log_text unset), or as tt:String text. */
+    OnvifFile system_log = {"", "<systemlog@camera>", "text/plain", "line 1\nline 2\n"};
+    std::optional<std::string> log_text;
+    /* Whether answers echo the request's user token in their header (the maker's
+     * cameras do; standard ONVIF devices do not). */
+    bool echo_token = false;
+    std::string upload_uri = "http://127.0.0.1/onvif/firmware_upload";
+    /* What each import sent ("RestoreSystem", "SetWhiteList", "UpdateSystemConfig"): its
+     * backup files, each with the attachment its tt:Data refers to (an empty
+     * content_id when the reference named no part of the request). */
+    std::map<std::string, std::vector<OnvifFile>> received;
 };
 
 class OnvifCamera

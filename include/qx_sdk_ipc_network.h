@@ -27,7 +27,8 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_SetHttpsCfg(const CHAR *pcUserID, const Q
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetPortCfg(const CHAR *pcUserID, QUVO_QX_PORT_CFG_S *pstPortCfg);
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_SetPortCfg(const CHAR *pcUserID, const QUVO_QX_PORT_CFG_S *pstPortCfg);
 
-/* Asks the device to check the port that pusPort points to; 0 when it raised no fault. */
+/* Asks the device to check the port that pusPort points to; 0 when it raised no fault. The
+ * device's own verdict (the result member of its answer) is not read. */
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_CheckPortCfg(const CHAR *pcUserID, const USHORT *pusPort);
 
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetPortMapCfg(const CHAR *pcUserID, QUVO_QX_UPNP_PORT_MAP_INFO_S *pstCfg);

@@ -210,6 +210,13 @@ TEST_F(AnalysisDepartures, SelectorsAreWrittenOnlyOnceTheSessionIsFound)
     }
     EXPECT_EQ(QX_SDK_SetIVARuleCfg(user(), nullptr), ERR_SDK_INPUT_PARAM_INVALID);
     EXPECT_EQ(QX_SDK_SetSmartRuleCfg(user(), nullptr), ERR_SDK_INPUT_PARAM_INVALID);
+
+    /* a count whose rules cannot be had: refused, no rule beyond the block touched */
+    dev().clear();
+    RuleList r(256, 9);
+    r.block.as<QX_SDK_IVA_RULE_LIST_BLOCK_S>()->ulNum = 0xFFFFFFFFu;
+    EXPECT_EQ(QX_SDK_SetIVARuleCfg(user(), r.block.as<QX_SDK_IVA_RULE_LIST_BLOCK_S>()), ERR_SDK_NO_MEMORY);
+    EXPECT_TRUE(dev().requests().empty());
 }
 
 /* The smart-rule Get is keyed by the caller's rule type and, for the area rules 2 and 8,

@@ -1,8 +1,9 @@
 /*
- * The list Gets of the scenes, the violation codes and the evidence-picture OSD against a
- * camera whose answers state one count and carry another, in caller's blocks of exactly
- * the length the call asked for (AddressSanitizer sees any byte past them); and the three
- * stream lists, whose length and count rules differ from one another, as one table.
+ * The list Gets of the analysis rules and stay times, the scenes, the violation codes and
+ * the evidence-picture OSD against a camera whose answers state one count and carry
+ * another, in caller's blocks of exactly the length the call asked for (AddressSanitizer
+ * sees any byte past them); and the three stream lists, whose length and count rules
+ * differ from one another, as one table.
  */
 #include <functional>
 
@@ -35,6 +36,20 @@ struct ListGet
 #define QX_LIST_GET(Block, items, ItemT, fieldname) offsetof(Block, items), sizeof(ItemT), offsetof(ItemT, fieldname)
 
 const ListGet kListGets[] = {
+    {"analysis rules", "SDK-GetIVARuleCfg", "QX-SDK-IVA-RULE-LIST-S", "ulNum", "pstIVARule", "ulRuleID",
+     QX_LIST_GET(QX_SDK_IVA_RULE_LIST_BLOCK_S, astIVARule, QUVO_QX_IVA_RULE_S, ulRuleID), 232,
+     "param invalid, pstIVARuleCfg[",
+     [](const char *u, ULONG *len, void *b) {
+         return QX_SDK_GetIVARuleCfg(u, len, static_cast<QX_SDK_IVA_RULE_LIST_BLOCK_S *>(b));
+     },
+     "", 0, 0},
+    {"stay times", "SDK-GetIVAStayTime", "QX-SDK-IVA-STAY-TIME-LIST-S", "ulNum", "pstIVAStayTimeCfg", "ulRuleID",
+     QX_LIST_GET(QX_SDK_IVA_STAY_TIME_LIST_BLOCK_S, astIVAStayTimeCfg, QUVO_QX_IVA_STAY_TIME_S, ulRuleID), 12,
+     "param invalid, pstIVAStayTime[",
+     [](const char *u, ULONG *len, void *b) {
+         return QX_SDK_GetIVAStayTime(u, len, static_cast<QX_SDK_IVA_STAY_TIME_LIST_BLOCK_S *>(b));
+     },
+     "", 0, 0},
     {"scenes", "SDK-GetIVASceneCfg", "QX-SDK-IVA-SCENE-LIST-S", "ulNum", "pstIVAScene", "ulSceneID",
      QX_LIST_GET(QX_SDK_IVA_SCENE_LIST_BLOCK_S, astIVAScene, QUVO_QX_IVA_SCENE_S, ulSceneID), 1100,
      "param invalid, pstQxSceneCfg[",

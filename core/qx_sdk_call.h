@@ -4,8 +4,8 @@
  * "http://<device address>:<port>" of the device in a login record. SessionCall adds
  * the session: its details copied under its entry's lock.
  */
-#ifndef QX_SDK_CALL_H
-#define QX_SDK_CALL_H
+#ifndef QX_CORE_CALL_H
+#define QX_CORE_CALL_H
 
 #include <memory>
 

@@ -3,8 +3,8 @@
  * semaphores, the session table and its records, the fault mapping and the calls
  * that the other subsystems share.
  */
-#ifndef QX_SDK_CORE_H
-#define QX_SDK_CORE_H
+#ifndef QX_CORE_H
+#define QX_CORE_H
 
 #include <atomic>
 #include <cstddef>

@@ -3,8 +3,8 @@
  * attachment callbacks): the WS-Security user token of a session and its read-back,
  * the mapping of ONVIF faults to result codes and zero-filled context memory.
  */
-#ifndef QX_SDK_ONVIF_H
-#define QX_SDK_ONVIF_H
+#ifndef QX_CORE_ONVIF_H
+#define QX_CORE_ONVIF_H
 
 #include <cstddef>
 

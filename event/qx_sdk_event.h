@@ -3,8 +3,8 @@
  * and logout, and the parts of the notification handling that the server and the
  * tests share.
  */
-#ifndef QX_SDK_EVENT_H
-#define QX_SDK_EVENT_H
+#ifndef QX_EVENT_H
+#define QX_EVENT_H
 
 #include <atomic>
 #include <cstddef>

@@ -37,8 +37,8 @@
  * written it names folder and file, the close callback cuts it back to the folder),
  * szTemplatePath, szInnerConfigDir, szOnvifCfgPath, szOnvifLogPath.
  */
-#ifndef QX_SDK_ATTACH_H
-#define QX_SDK_ATTACH_H
+#ifndef QX_TRANSFER_ATTACH_H
+#define QX_TRANSFER_ATTACH_H
 
 #include <cstddef>
 

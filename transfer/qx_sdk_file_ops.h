@@ -2,8 +2,8 @@
  * Client calls of the private file operations and the set-up of a context that sends
  * or receives attachments.
  */
-#ifndef QX_SDK_FILE_OPS_H
-#define QX_SDK_FILE_OPS_H
+#ifndef QX_TRANSFER_FILE_OPS_H
+#define QX_TRANSFER_FILE_OPS_H
 
 #include "soapStub.h"
 

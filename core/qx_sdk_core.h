@@ -278,6 +278,12 @@ enum class InputWait
 /* Waits up to llMs for the context's connection to have something to read, looking every
  * 0.1 s whether a stop is pending on pstStop. A context that reads no socket is ready. */
 InputWait wait_input(struct soap *soap, long long llMs, QUVO_SDK_SEM_S *pstStop);
+/* Connects the context to the device at pcHost (dotted IPv4) and iPort as the toolkit's
+ * own connect does, but waits for the handshake in 0.1-s slices up to the context's
+ * connect time-out and gives up as soon as a stop is pending on pstStop (reported as a
+ * time-out). The socket, or QX_INVALID_SOCKET with the context's error set as the
+ * toolkit sets it. For the connect hook of a service thread's calls. */
+LONG connect_until_stop(struct soap *soap, const char *pcHost, int iPort, QUVO_SDK_SEM_S *pstStop);
 
 /* The wait between keep-alive sweeps (10 s; 0 restores it). Only tests shorten it. */
 void set_keepalive_interval(ULONG ulMilliseconds);

@@ -28,9 +28,17 @@ size_t stoppable_recv(struct soap *soap, char *pcBuf, size_t ulLen)
     return gpfToolkitRecv.load()(soap, pcBuf, ulLen);
 }
 
+/* The connect of the keep-alive thread's calls: the wait for a device that never
+ * completes the handshake ends as soon as the library stops, as a time-out would. */
+SOAP_SOCKET stoppable_open(struct soap *soap, const char *, const char *pcHost, int iPort)
+{
+    LONG lSocket = qx::connect_until_stop(soap, pcHost, iPort, gpstReqKeepaliveTrdExit);
+    return lSocket == QX_INVALID_SOCKET ? SOAP_INVALID_SOCKET : static_cast<SOAP_SOCKET>(lSocket);
+}
+
 /* Sends "SDK-UserKeepAlive" for the session of the login record; bStoppable makes the
- * call give up its wait for the device when the library stops (the keep-alive thread's
- * own calls: the stop waits for that thread). */
+ * call give up its waits for the device (connect and answer) when the library stops (the
+ * keep-alive thread's own calls: the stop waits for that thread). */
 ULONG keepalive_call(const QX_SDK_USER_LOGIN_INFO_S &stLogin, bool bStoppable)
 {
     qx::DeviceCall call;
@@ -41,6 +49,7 @@ ULONG keepalive_call(const QX_SDK_USER_LOGIN_INFO_S &stLogin, bool bStoppable)
         static const QxRecvPf s_pfToolkit = call.soap()->frecv; /* taken before any context is changed */
         gpfToolkitRecv = s_pfToolkit;
         call.soap()->frecv = stoppable_recv;
+        call.soap()->fopen = stoppable_open;
     }
     char szUserID[sizeof stLogin.szUserID + 1];
     qx::copy_field(szUserID, stLogin.szUserID);

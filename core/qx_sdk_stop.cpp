@@ -1,15 +1,33 @@
 /*
  * How the library's service threads learn of a stop while they wait for a peer: a read
- * waits for its connection in short slices and looks between them whether the stop has
- * been asked, so that no peer or device can hold up QX_SDK_Cleanup.
+ * or a connect waits for its connection in short slices and looks between them whether
+ * the stop has been asked, so that no peer or device can hold up QX_SDK_Cleanup.
  */
 #include "qx_sdk_core.h"
 #include "stdsoap2.h"
 
 namespace
 {
-/* How often a waiting read looks whether the library is stopping. */
+/* How often a waiting read or connect looks whether the library is stopping. */
 constexpr int kStopPollMs = 100;
+
+/* Ends a failed connect as the toolkit's own connect does: the socket closed, the
+ * context's error SOAP_TCP_ERROR with the reason as its fault string. */
+LONG connect_failed(struct soap *soap, LONG lSocket, const char *pcReason, const char *pcWhere)
+{
+    if (lSocket != QX_INVALID_SOCKET)
+        (void)soap->fclosesocket(soap, static_cast<SOAP_SOCKET>(lSocket));
+    soap->socket = SOAP_INVALID_SOCKET;
+    (void)soap_set_receiver_error(soap, pcReason, pcWhere, SOAP_TCP_ERROR);
+    return QX_INVALID_SOCKET;
+}
+
+/* The same, with the system's text for the error number. */
+LONG connect_error(struct soap *soap, LONG lSocket, int iErr, const char *pcWhere)
+{
+    soap->errnum = iErr;
+    return connect_failed(soap, lSocket, qxp::error_text(iErr, soap->msgbuf, sizeof soap->msgbuf), pcWhere);
+}
 } // namespace
 
 bool qx::stop_pending(QUVO_SDK_SEM_S *pstStop)
@@ -35,4 +53,56 @@ qx::InputWait qx::wait_input(struct soap *soap, long long llMs, QUVO_SDK_SEM_S *
         llMs -= iSlice;
     }
     return InputWait::TimedOut;
+}
+
+LONG qx::connect_until_stop(struct soap *soap, const char *pcHost, int iPort, QUVO_SDK_SEM_S *pstStop)
+{
+    static const char kWhere[] = "connect failed in tcp_connect()";
+    soap->errnum = 0;
+    soap->errmode = 0;
+    if (soap_valid_socket(soap->socket))
+    {
+        (void)soap->fclosesocket(soap, soap->socket);
+        soap->socket = SOAP_INVALID_SOCKET;
+    }
+    uint32_t ulAddr = 0;
+    if (!qxp::ipv4_parse(pcHost, &ulAddr) || iPort <= 0 || iPort > 65535)
+        return connect_failed(soap, QX_INVALID_SOCKET, "Host not found", "get host by name failed in tcp_connect()");
+    LONG lSocket = qxp::socket_open(qxp::SockKind::Tcp);
+    if (lSocket == QX_INVALID_SOCKET)
+        return connect_error(soap, lSocket, qxp::socket_last_error(), "socket failed in tcp_connect()");
+    if (int iErr = qxp::socket_set_nodelay(lSocket))
+        return connect_error(soap, lSocket, iErr, "setsockopt TCP_NODELAY failed in tcp_connect()");
+
+    switch (qxp::socket_connect_start(lSocket, ulAddr, static_cast<unsigned short>(iPort)))
+    {
+    case qxp::ConnectStart::Connected:
+        return lSocket;
+    case qxp::ConnectStart::Failed:
+        return connect_error(soap, lSocket, qxp::socket_last_error(), kWhere);
+    case qxp::ConnectStart::Pending:
+        break;
+    }
+    /* the toolkit's time-out: seconds, or microseconds when negative; 0 waits without limit */
+    long long llMs = soap->connect_timeout > 0 ? 1000LL * soap->connect_timeout : -soap->connect_timeout / 1000LL;
+    if (soap->connect_timeout < 0 && llMs == 0)
+        llMs = 1;
+    const bool bLimited = soap->connect_timeout != 0;
+    for (;;)
+    {
+        if (bLimited && llMs <= 0)
+            return connect_failed(soap, lSocket, "Timeout", kWhere);
+        int iSlice = static_cast<int>(bLimited && llMs < kStopPollMs ? llMs : kStopPollMs);
+        int r = qxp::socket_wait_connected(lSocket, iSlice);
+        if (r > 0)
+            break;
+        if (r < 0)
+            return connect_error(soap, lSocket, qxp::socket_last_error(), kWhere);
+        if (stop_pending(pstStop))
+            return connect_failed(soap, lSocket, "Timeout", kWhere); /* as a time-out would end it */
+        llMs -= iSlice;
+    }
+    if (int iErr = qxp::socket_connect_result(lSocket))
+        return connect_error(soap, lSocket, iErr, kWhere);
+    return lSocket;
 }

@@ -119,6 +119,28 @@ int socket_last_error();
  * error): 1 then, 0 when the time ran out, -1 when the wait itself failed. */
 int socket_wait_readable(LONG lSocket, int iMilliseconds);
 
+/* A TCP connect in steps, so that the caller can wait for the peer in slices of its own
+ * and give up between them. socket_connect_start makes the socket non-blocking (it stays
+ * so) and starts connecting it to the IPv4 address ulAddr (network byte order) and usPort;
+ * on Failed, socket_last_error() tells why. */
+enum class ConnectStart
+{
+    Connected, /* at once */
+    Pending,   /* the handshake goes on */
+    Failed
+};
+ConnectStart socket_connect_start(LONG lSocket, uint32_t ulAddr, unsigned short usPort);
+/* Waits up to iMilliseconds for a pending connect to end: 1 when it has ended (the socket
+ * is writable or failed), 0 when the time ran out, -1 when the wait itself failed. */
+int socket_wait_connected(LONG lSocket, int iMilliseconds);
+/* How an ended connect came out: 0 connected, else the error number. */
+int socket_connect_result(LONG lSocket);
+/* Sends small writes at once instead of holding them back to be joined; 0 or the error
+ * number. */
+int socket_set_nodelay(LONG lSocket);
+/* The system's text for an error number of the socket calls, in pcBuf; pcBuf. */
+const char *error_text(int iErr, char *pcBuf, size_t ulSize);
+
 /* Dotted IPv4 text to an address in network byte order; false for anything else. */
 bool ipv4_parse(const char *pcText, uint32_t *pulAddr);
 

@@ -4,7 +4,9 @@
  * platform/qx_platform_common.cpp.
  */
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <pthread.h>
 #include <sys/random.h>
@@ -112,14 +114,91 @@ int socket_last_error()
     return errno;
 }
 
-int socket_wait_readable(LONG lSocket, int iMilliseconds)
+namespace
 {
-    pollfd stPoll{static_cast<int>(lSocket), POLLIN, 0};
+/* Waits up to iMilliseconds for one of the poll events on the socket (an error or the end
+ * counts too): 1 then, 0 when the time ran out, -1 when the wait itself failed. */
+int socket_wait(LONG lSocket, short sEvents, int iMilliseconds)
+{
+    pollfd stPoll{static_cast<int>(lSocket), sEvents, 0};
     int r;
     do
         r = ::poll(&stPoll, 1, iMilliseconds < 0 ? 0 : iMilliseconds);
     while (r < 0 && errno == EINTR);
     return r > 0 ? 1 : r;
+}
+} // namespace
+
+int socket_wait_readable(LONG lSocket, int iMilliseconds)
+{
+    return socket_wait(lSocket, POLLIN, iMilliseconds);
+}
+
+ConnectStart socket_connect_start(LONG lSocket, uint32_t ulAddr, unsigned short usPort)
+{
+    int fd = static_cast<int>(lSocket);
+    int iFlags = ::fcntl(fd, F_GETFL);
+    if (iFlags < 0 || ::fcntl(fd, F_SETFL, iFlags | O_NONBLOCK) != 0)
+        return ConnectStart::Failed;
+    struct sockaddr_in addr;
+    std::memset(&addr, 0, sizeof addr);
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = ulAddr;
+    addr.sin_port = htons(usPort);
+    if (::connect(fd, reinterpret_cast<struct sockaddr *>(&addr), sizeof addr) == 0)
+        return ConnectStart::Connected;
+    /* an interrupted connect goes on by itself, like one in progress */
+    return errno == EINPROGRESS || errno == EINTR ? ConnectStart::Pending : ConnectStart::Failed;
+}
+
+int socket_wait_connected(LONG lSocket, int iMilliseconds)
+{
+    return socket_wait(lSocket, POLLOUT, iMilliseconds);
+}
+
+int socket_connect_result(LONG lSocket)
+{
+    int err = 0;
+    socklen_t len = sizeof err;
+    if (::getsockopt(static_cast<int>(lSocket), SOL_SOCKET, SO_ERROR, &err, &len) != 0)
+        return errno;
+    return err;
+}
+
+int socket_set_nodelay(LONG lSocket)
+{
+    int on = 1;
+    if (::setsockopt(static_cast<int>(lSocket), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on) != 0)
+        return errno;
+    return 0;
+}
+
+namespace
+{
+/* strerror_r comes in two forms: the XSI one returns 0 and fills the buffer, the GNU one
+ * returns the text. */
+[[maybe_unused]] const char *strerror_text(int iRet, const char *pcBuf)
+{
+    return iRet == 0 ? pcBuf : "unknown error";
+}
+[[maybe_unused]] const char *strerror_text(const char *pcText, const char *)
+{
+    return pcText;
+}
+} // namespace
+
+const char *error_text(int iErr, char *pcBuf, size_t ulSize)
+{
+    if (!pcBuf || ulSize == 0)
+        return "";
+    pcBuf[0] = '\0';
+    const char *pcText = strerror_text(::strerror_r(iErr, pcBuf, ulSize), pcBuf);
+    if (pcText != pcBuf)
+    {
+        std::strncpy(pcBuf, pcText, ulSize - 1);
+        pcBuf[ulSize - 1] = '\0';
+    }
+    return pcBuf;
 }
 
 bool ipv4_parse(const char *pcText, uint32_t *pulAddr)

@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "fakedev_stalled.h"
 #include "qx_data_file.h"
 #include "qx_ops.h"
 #include "qx_soap_context.h"
@@ -63,42 +64,6 @@ Outcome call_and_map(uint16_t port, int recv_timeout = 5)
     return o;
 }
 
-/* A port where the TCP handshake is never completed: a listener whose accept queue is
- * full and never drained, so further connection attempts wait for the connect time-out. */
-class StalledListener
-{
-public:
-    StalledListener()
-    {
-        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(m_fd, reinterpret_cast<sockaddr *>(&a), sizeof a);
-        ::listen(m_fd, 0);
-        socklen_t len = sizeof a;
-        ::getsockname(m_fd, reinterpret_cast<sockaddr *>(&a), &len);
-        m_port = ntohs(a.sin_port);
-        for (int i = 0; i < 4; ++i) /* fill the queue */
-        {
-            int c = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-            ::connect(c, reinterpret_cast<sockaddr *>(&a), sizeof a);
-            m_fillers.push_back(c);
-        }
-    }
-    ~StalledListener()
-    {
-        for (int c : m_fillers)
-            ::close(c);
-        ::close(m_fd);
-    }
-    uint16_t port() const { return m_port; }
-
-private:
-    int m_fd;
-    uint16_t m_port;
-    std::vector<int> m_fillers;
-};
 } // namespace
 
 using FaultTest = CoreTest;
@@ -201,7 +166,7 @@ TEST_F(FaultTest, TransportFailures)
 
 TEST_F(FaultTest, ConnectionNotMadeWithinTheConnectTimeoutIsATimeout)
 {
-    StalledListener stalled;
+    fakedev::StalledListener stalled;
     qx::SoapContext ctx;
     ctx.set_connect_timeout(1);
     std::string endpoint = "http://127.0.0.1:" + std::to_string(stalled.port());

@@ -6,6 +6,10 @@
 #include <memory>
 #include <thread>
 
+#include "fakedev_stalled.h"
+#include "qx_soap_context.h"
+#include "stdsoap2.h"
+
 namespace
 {
 constexpr auto kWait = std::chrono::seconds(10);
@@ -160,4 +164,98 @@ TEST_F(KeepAliveTest, TheStopEndsTheThreadDuringASweep)
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4)) << "a hang guard";
     EXPECT_EQ(dev.count("SDK-UserKeepAlive"), 1u) << "no session after the call in flight";
     EXPECT_FALSE(Sink::get().logged("QX UserKeepAlive failed")) << "the call cut short is no failure";
+}
+
+TEST_F(KeepAliveTest, TheStopDoesNotWaitForADeviceThatNeverCompletesTheConnect)
+{
+    fakedev::StalledListener peer;
+    ASSERT_NE(peer.port(), 0);
+    QX_SDK_USER_INFO_S st;
+    std::memset(&st, 0, sizeof st);
+    std::strcpy(st.stLoginInfo.szServerIP, "127.0.0.1");
+    st.stLoginInfo.usServerPort = peer.port();
+    std::strcpy(st.stLoginInfo.szUserName, "admin");
+    std::strcpy(st.stLoginInfo.szUserID, "2001");
+    ASSERT_EQ(QX_SDK_AddUser2List(&st), ERR_SDK_SUCCEED);
+    ASSERT_TRUE(peer.wait_connect_pending(kWait)) << "the keep-alive waits for the handshake";
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(QX_SDK_Cleanup(), ERR_SDK_SUCCEED);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4)) << "a hang guard";
+    EXPECT_FALSE(peer.connect_pending()) << "the connect was given up";
+    EXPECT_FALSE(Sink::get().logged("QX UserKeepAlive failed")) << "the call cut short is no failure";
+}
+
+/* The keep-alive's own connect against the toolkit's: the same outcome, fault text and
+ * detail for a peer that accepts, one that refuses and one that never completes the
+ * handshake within the time-out. */
+TEST(KeepAliveConnect, EndsAsTheToolkitsConnectDoes)
+{
+    fakedev::StalledListener silent;
+    ASSERT_NE(silent.port(), 0);
+    int open = ::socket(AF_INET, SOCK_STREAM, 0);
+    int closed = ::socket(AF_INET, SOCK_STREAM, 0); /* bound, never listening: refuses */
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    ASSERT_EQ(::bind(open, reinterpret_cast<sockaddr *>(&addr), sizeof addr), 0);
+    ASSERT_EQ(::listen(open, 8), 0);
+    ASSERT_EQ(::getsockname(open, reinterpret_cast<sockaddr *>(&addr), &len), 0);
+    const int open_port = ntohs(addr.sin_port);
+    addr.sin_port = 0;
+    ASSERT_EQ(::bind(closed, reinterpret_cast<sockaddr *>(&addr), sizeof addr), 0);
+    ASSERT_EQ(::getsockname(closed, reinterpret_cast<sockaddr *>(&addr), &len), 0);
+    const int closed_port = ntohs(addr.sin_port);
+
+    struct Outcome
+    {
+        bool connected;
+        int error;
+        std::string fault, detail;
+    };
+    auto outcome = [](struct soap *soap, SOAP_SOCKET sk) {
+        const char **s = soap_faultstring(soap);
+        const char **d = soap_faultdetail(soap);
+        Outcome o{soap_valid_socket(sk), soap->error, s && *s ? *s : "", d && *d ? *d : ""};
+        if (soap_valid_socket(sk))
+            soap->fclosesocket(soap, sk);
+        return o;
+    };
+    for (int port : {open_port, closed_port, static_cast<int>(silent.port())})
+    {
+        qx::SoapContext toolkit(1), ours(1);
+        toolkit.get()->connect_timeout = ours.get()->connect_timeout = -300000; /* 0.3 s */
+        Outcome a = outcome(toolkit.get(), toolkit.get()->fopen(toolkit.get(), "", "127.0.0.1", port));
+        Outcome b = outcome(ours.get(), qx::connect_until_stop(ours.get(), "127.0.0.1", port, nullptr));
+        EXPECT_EQ(a.connected, port == open_port) << port;
+        EXPECT_EQ(b.connected, a.connected) << port;
+        EXPECT_EQ(b.error, a.error) << port;
+        EXPECT_EQ(b.fault, a.fault) << port;
+        EXPECT_EQ(b.detail, a.detail) << port;
+    }
+    EXPECT_FALSE(silent.connect_pending());
+    ::close(open);
+    ::close(closed);
+}
+
+TEST(KeepAliveConnect, AStopEndsAConnectThatHasNoTimeLimit)
+{
+    fakedev::StalledListener silent;
+    ASSERT_NE(silent.port(), 0);
+    QUVO_SDK_SEM_S stStop;
+    ASSERT_EQ(QUVO_SDK_sem_init(&stStop), 0u);
+    qx::SoapContext ctx(1);
+    ctx.get()->connect_timeout = 0; /* no limit: only the stop can end the wait */
+    std::thread stopper([&] {
+        if (silent.wait_connect_pending(kWait))
+            (void)QUVO_SDK_sem_post(&stStop);
+    });
+    LONG sk = qx::connect_until_stop(ctx.get(), "127.0.0.1", silent.port(), &stStop);
+    stopper.join();
+    EXPECT_EQ(sk, QX_INVALID_SOCKET);
+    EXPECT_EQ(ctx.get()->error, SOAP_TCP_ERROR);
+    EXPECT_EQ(QX_SDK_GetSoapErrCode(ctx.get()), static_cast<ULONG>(ERR_SDK_TIMEOUT)) << "read as a time-out";
+    EXPECT_TRUE(qx::stop_pending(&stStop)) << "the stop is left for the thread";
+    EXPECT_FALSE(silent.connect_pending());
+    (void)QUVO_SDK_sem_destroy(&stStop);
 }

@@ -150,6 +150,7 @@ QX_SDK_EXTERN_C_END
 
 /* Files, voice and capture. */
 #include "qx_sdk_ipc_transfer.h"
+#include "qx_sdk_ipc_path_files.h"
 
 /* The calls over the device's standard ONVIF services. */
 #include "qx_sdk_ipc_onvif.h"

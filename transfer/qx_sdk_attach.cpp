@@ -42,9 +42,9 @@ const char *message_user_id(struct soap *soap)
     return QX_SDK_ONVIF_GetSoapUserID(soap);
 }
 
-/* The session of a received message; NULL (and logged) when there is none.
- * pcNoUserText is the log line for a missing user ID. */
-QX_SDK_USER_INFO_S *callback_session(struct soap *soap, const char *pcNoUserText, const char **ppcUserID)
+} // namespace
+
+QX_SDK_USER_INFO_S *qx::callback_session(struct soap *soap, const char *pcNoUserText, const char **ppcUserID)
 {
     const char *pcUserID = message_user_id(soap);
     if (!pcUserID)
@@ -63,21 +63,31 @@ QX_SDK_USER_INFO_S *callback_session(struct soap *soap, const char *pcNoUserText
     return pstUser;
 }
 
-/* Copies a folder field of a session record under the state lock. */
-void copy_folder(const CHAR (&szField)[QUVO_SDK_PATH_LEN], char (&szOut)[QUVO_SDK_PATH_LEN])
+void qx::copy_folder(const CHAR (&szField)[QUVO_SDK_PATH_LEN], char (&szOut)[QUVO_SDK_PATH_LEN])
 {
     qx::Lock lock(gpstUserStateMutex);
     std::memcpy(szOut, szField, sizeof szOut);
     szOut[sizeof szOut - 1] = '\0';
 }
 
-void set_field(CHAR (&szField)[QUVO_SDK_PATH_LEN], const char *pcText)
+void qx::set_field(CHAR (&szField)[QUVO_SDK_PATH_LEN], const char *pcText)
 {
     qx::Lock lock(gpstUserStateMutex);
     std::memset(szField, 0, sizeof szField);
     std::memcpy(szField, pcText, strnlen(pcText, sizeof szField - 1));
 }
 
+void qx::cut_to_folder(CHAR (&szPath)[QUVO_SDK_PATH_LEN])
+{
+    qx::Lock lock(gpstUserStateMutex);
+    size_t n = strnlen(szPath, sizeof szPath);
+    while (n > 0 && szPath[n - 1] != '/' && szPath[n - 1] != '\\')
+        --n;
+    std::memset(szPath + n, 0, sizeof szPath - n);
+}
+
+namespace
+{
 /* What distinguishes the write-open callbacks. */
 struct InboundRow
 {
@@ -126,7 +136,7 @@ void *open_inbound(struct soap *soap, const char *id, const InboundRow &row)
     }
     QX_LOG(row.ulOpenLevel, 0, "Opening streaming inbound MIME channel for id=%s.", id);
     const char *pcUserID = nullptr;
-    QX_SDK_USER_INFO_S *pstUser = callback_session(soap, "User unknown, pcUserID == NULL", &pcUserID);
+    QX_SDK_USER_INFO_S *pstUser = qx::callback_session(soap, "User unknown, pcUserID == NULL", &pcUserID);
     if (!pstUser)
         return refuse(soap);
 
@@ -140,7 +150,7 @@ void *open_inbound(struct soap *soap, const char *id, const InboundRow &row)
             std::memcpy(szName, szLocal, sizeof szName);
     }
     char szFolder[QUVO_SDK_PATH_LEN];
-    copy_folder(pstUser->*row.pszFolder, szFolder);
+    qx::copy_folder(pstUser->*row.pszFolder, szFolder);
     char szTarget[QUVO_SDK_PATH_LEN];
     char szFile[QUVO_SDK_PATH_LEN];
     if (enFault != qxp::NameFault::None)
@@ -167,7 +177,7 @@ void *open_inbound(struct soap *soap, const char *id, const InboundRow &row)
     (void)QUVO_SDK_snprintf(szFile, sizeof szFile, "%s%s", szTarget, row.pcSuffix);
     if (row.bStorage)
     {
-        set_field(pstUser->szSavePath, szTarget);
+        qx::set_field(pstUser->szSavePath, szTarget);
         QX_LOG(QX_SDK_LOG_INFO, 0, "start open file %s.", szFile);
     }
     else if (row.pfLogSave)
@@ -200,17 +210,6 @@ int write_block(struct soap *soap, void *handle, const char *buf, size_t len)
         len -= n;
     }
     return SOAP_OK;
-}
-
-/* A folder and file text cut back to its folder: everything up to and including the
- * last separator. */
-void cut_to_folder(CHAR (&szPath)[QUVO_SDK_PATH_LEN])
-{
-    qx::Lock lock(gpstUserStateMutex);
-    size_t n = strnlen(szPath, sizeof szPath);
-    while (n > 0 && szPath[n - 1] != '/' && szPath[n - 1] != '\\')
-        --n;
-    std::memset(szPath + n, 0, sizeof szPath - n);
 }
 } // namespace
 
@@ -428,18 +427,23 @@ void QX_SDK_MimeWriteClose(struct soap *soap, void *handle)
         std::fclose(static_cast<std::FILE *>(handle));
 }
 
+bool qx::storage_close_args(struct soap *soap, void *handle)
+{
+    if (handle && soap)
+        return true;
+    QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "input param invalid, handle[%p] soap[%p].", handle,
+           static_cast<void *>(soap));
+    if (handle)
+        std::fclose(static_cast<std::FILE *>(handle));
+    return false;
+}
+
 void QX_SDK_MimeWriteCloseStorFile(struct soap *soap, void *handle)
 {
-    if (!handle || !soap)
-    {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "input param invalid, handle[%p] soap[%p].", handle,
-               static_cast<void *>(soap));
-        if (handle)
-            std::fclose(static_cast<std::FILE *>(handle));
+    if (!qx::storage_close_args(soap, handle))
         return;
-    }
-    if (QX_SDK_USER_INFO_S *pstUser = callback_session(soap, "User unknown, pcUserID == NULL", nullptr))
-        cut_to_folder(pstUser->szSavePath);
+    if (QX_SDK_USER_INFO_S *pstUser = qx::callback_session(soap, "User unknown, pcUserID == NULL", nullptr))
+        qx::cut_to_folder(pstUser->szSavePath);
     std::fclose(static_cast<std::FILE *>(handle));
 }
 
@@ -454,11 +458,11 @@ void QX_SDK_MimeWriteCloseTemplate(struct soap *soap, void *handle)
         return;
     }
     std::fclose(static_cast<std::FILE *>(handle));
-    QX_SDK_USER_INFO_S *pstUser = callback_session(soap, "Get User info fail", nullptr);
+    QX_SDK_USER_INFO_S *pstUser = qx::callback_session(soap, "Get User info fail", nullptr);
     if (!pstUser)
         return;
     char szFolder[QUVO_SDK_PATH_LEN];
-    copy_folder(pstUser->szTemplatePath, szFolder);
+    qx::copy_folder(pstUser->szTemplatePath, szFolder);
     char szArchive[QUVO_SDK_PATH_LEN];
     if (!qxp::join_path(szFolder, kTemplateArchive, szArchive, sizeof szArchive))
         return;

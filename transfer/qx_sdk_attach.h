@@ -26,7 +26,7 @@
  *
  *   set                          write-open                        write                     write-close
  *   storage file, plain          QX_SDK_MimeWriteOpenStorFile      QX_SDK_MimeWriteStorFile  QX_SDK_MimeWriteCloseStorFile
- *   storage file, picture mode   QX_SDK_MimeWriteOpenPicture       QX_SDK_MimeWriteStorFile  (picture split)
+ *   storage file, picture mode   QX_SDK_MimeWriteOpenPicture       QX_SDK_MimeWriteStorFile  QX_SDK_MimeWriteClosePicture
  *   traffic-light templates      QX_SDK_MimeWriteOpenTemplate      QX_SDK_MimeWrite          QX_SDK_MimeWriteCloseTemplate
  *   inner configuration          QX_SDK_MimeWriteOpenInnerConfig   QX_SDK_MimeWrite          QX_SDK_MimeWriteClose
  *   ONVIF configuration, list    QX_SDK_MimeWriteOpenConfig        QX_SDK_MimeWrite          QX_SDK_MimeWriteClose
@@ -42,6 +42,7 @@
 
 #include <cstddef>
 
+#include "qx_sdk_core.h"
 #include "qx_sdk_ipc.h"
 #include "soapStub.h"
 
@@ -144,10 +145,33 @@ int QX_SDK_MimeWriteStorFile(struct soap *soap, void *handle, const char *buf, s
 int QX_SDK_MimeWrite(struct soap *soap, void *handle, const char *buf, size_t len);
 
 void QX_SDK_MimeWriteCloseStorFile(struct soap *soap, void *handle);
+/* Closes a stored picture bundle and splits it into its pictures (qx_sdk_bundle.cpp). */
+void QX_SDK_MimeWriteClosePicture(struct soap *soap, void *handle);
 /* Closes the archive, unpacks it into szTemplatePath (absolute destination; the working
  * folder is never changed) and deletes it. An archive that cannot be unpacked, or holds
  * links or entries leaving the folder, fails the receive. */
 void QX_SDK_MimeWriteCloseTemplate(struct soap *soap, void *handle);
 void QX_SDK_MimeWriteClose(struct soap *soap, void *handle);
+
+/* ------------------------------------------------------------------------- */
+/* The session side of the callbacks                                          */
+/* ------------------------------------------------------------------------- */
+
+namespace qx
+{
+/* The session of a received message, found through the echoed user token (or the call
+ * in flight, for devices that echo none); NULL (and logged) when there is none. pcNoUserText is the log line for a missing user ID. */
+QX_SDK_USER_INFO_S *callback_session(struct soap *soap, const char *pcNoUserText, const char **ppcUserID);
+/* Copies a folder field of a session record under the state lock. */
+void copy_folder(const CHAR (&szField)[QUVO_SDK_PATH_LEN], char (&szOut)[QUVO_SDK_PATH_LEN]);
+/* Sets a folder field under the state lock (at most 255 characters of pcText). */
+void set_field(CHAR (&szField)[QUVO_SDK_PATH_LEN], const char *pcText);
+/* Cuts a folder and file text back to its folder under the state lock: everything up to
+ * and including the last separator. */
+void cut_to_folder(CHAR (&szPath)[QUVO_SDK_PATH_LEN]);
+/* The arguments of a storage write-close callback: false (logged, the file closed when
+ * there is one) when the handle or the context is missing. */
+bool storage_close_args(struct soap *soap, void *handle);
+} // namespace qx
 
 #endif

@@ -19,8 +19,8 @@
  * The write-close callback QX_SDK_MimeWriteClosePicture (declared with the other
  * callbacks in qx_sdk_attach.h) reads a stored bundle back and splits it.
  */
-#ifndef QX_SDK_BUNDLE_H
-#define QX_SDK_BUNDLE_H
+#ifndef QX_TRANSFER_BUNDLE_H
+#define QX_TRANSFER_BUNDLE_H
 
 #include "qx_sdk_ipc_defs.h"
 

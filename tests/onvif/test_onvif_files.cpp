@@ -105,7 +105,8 @@ TEST_F(OnvifFilesTest, TheSystemLogsFailuresAndTheirCodes)
     Sink::get().clear();
     fakedev::install_onvif_service(dev, cam);
     dev.on("SDK-ChangeKeepAliveCheck", [](const fakedev::Request &r) {
-        const fakedev::Node *flag = r.operation_node().child("bStopKeepAlive");
+        const fakedev::Node op = r.operation_node();
+        const fakedev::Node *flag = op.child("bStopKeepAlive");
         if (flag && flag->text == "0")
             return fakedev::Reply::fault11("SOAP-ENC:CommonFail");
         return fakedev::Reply::soap("<SDK-ChangeKeepAliveCheckResponse><pulResult>0</pulResult>"
@@ -262,7 +263,10 @@ TEST_F(OnvifFilesTest, ImportedFilesReachTheCameraIntactWithTheirLabels)
             EXPECT_TRUE(got[0].data == f.data) << got[0].data.size() << " bytes";
             fakedev::Request r = last(c.op);
             EXPECT_EQ(r.header("Transfer-Encoding") == "chunked", f.chunked);
-            const fakedev::Node *name = r.operation_node().child("BackupFiles")->child("Name");
+            const fakedev::Node op = r.operation_node();
+            const fakedev::Node *file = op.child("BackupFiles");
+            ASSERT_NE(file, nullptr);
+            const fakedev::Node *name = file->child("Name");
             ASSERT_NE(name, nullptr) << "the required Name is written, empty";
             EXPECT_EQ(name->text, "");
         }

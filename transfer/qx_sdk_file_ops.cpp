@@ -8,6 +8,7 @@
 #include "qx_sdk_call.h"
 #include "qx_sdk_core.h"
 #include "qx_sdk_file_ops.h"
+#include "qx_sdk_mime_reader.h"
 #include "qx_sdk_onvif.h"
 #include "qx_soap_call.h"
 #include "qx_text.h"
@@ -125,6 +126,8 @@ void qx::prepare_attachment_context(struct soap *soap)
     soap_set_mode(soap, SOAP_ENC_MTOM);
     /* Attachments are written as references only outside the tree mode. */
     soap_clr_omode(soap, SOAP_XML_TREE);
+    /* The system sizes the socket buffers: the runtime's fixed 64 KiB would cap the rate. */
+    soap->sndbuf = soap->rcvbuf = 0;
 }
 
 ULONG QX_SDK_SendFile(const char *pcUserID, const char *pcFileType, const char *pcFile)
@@ -211,7 +214,9 @@ ULONG QX_SDK_GetData(const char *pcUserID, const char *pcServerIP, USHORT usPort
     char szEndpoint[128];
     qx::make_endpoint(szEndpoint, sizeof szEndpoint, pcServerIP, std::strlen(pcServerIP), usPort);
     QUVO_QX_SDK_MIME_DATA_S stReply;
+    qx::defer_attachments(soap); /* read by our own reader, block by block */
     (void)soap_call_SDK_GetData(soap, szEndpoint, nullptr, pcUserID, enFileType, pcFileID, bDelFile, &stReply);
+    (void)qx::read_attachments(soap);
     ULONG ulRet = QX_SDK_GetSoapErrCode(soap);
     if (ulRet != ERR_SDK_SUCCEED)
     {

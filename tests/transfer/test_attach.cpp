@@ -144,6 +144,16 @@ TEST_F(TransferTest, DownloadFailuresAreNeverSuccess)
     /* an MTOM answer whose root part stands alone */
     serve_download({});
     EXPECT_EQ(get(), ERR_SDK_COMMON_FAIL);
+    /* the answer ends inside the attachment */
+    const std::string uid = cfg.user_id;
+    dev.on("SDK-GetData", [uid](const fakedev::Request &) {
+        fakedev::Reply r = fakedev::mtom_answer(fakedev::user_token_header(uid), data_ref("AutoTrackCfg.txt"),
+                                                {{"AutoTrackCfg.txt", "Inner_Config", std::string(100000, 'd')}});
+        r.bytes.resize(r.bytes.size() - 5000);
+        return r;
+    });
+    EXPECT_NE(get(), ERR_SDK_SUCCEED);
+    unlink((target + "/AutoTrackCfg.txt").c_str()); /* the part written so far stays */
     /* no user token echoed: the session cannot be found, nothing is written */
     Sink::get().clear();
     serve_download({{"AutoTrackCfg.txt", "Inner_Config", "data"}}, {}, false);

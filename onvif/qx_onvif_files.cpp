@@ -53,21 +53,20 @@ public:
             qx::copy_string(stInfo.*pszFolder, pcFolder);
             stInfo.bOnvifExporting = 1;
         });
-        if (bFound && !bBusy)
-            m_pstSession = &stSession;
+        m_bTaken = bFound && !bBusy;
+        if (m_bTaken)
+            m_stSession = stSession; /* the guard outlives the call that found the session */
         return !bFound ? Take::Gone : bBusy ? Take::Busy : Take::Taken;
     }
-    void release()
+    ~ExportGuard()
     {
-        if (m_pstSession)
-            (void)qx::with_session_record(*m_pstSession,
-                                          [](QX_SDK_USER_INFO_S &stInfo) { stInfo.bOnvifExporting = 0; });
-        m_pstSession = nullptr;
+        if (m_bTaken)
+            (void)qx::with_session_record(m_stSession, [](QX_SDK_USER_INFO_S &stInfo) { stInfo.bOnvifExporting = 0; });
     }
-    ~ExportGuard() { release(); }
 
 private:
-    const qx::Session *m_pstSession = nullptr;
+    qx::Session m_stSession{};
+    bool m_bTaken = false;
 };
 
 /* A target folder that fits the session's field whole; a longer one would be cut into

@@ -7,6 +7,7 @@
  */
 #include <functional>
 
+#include "config_harness.h"
 #include "session_fixture.h"
 
 namespace
@@ -218,6 +219,9 @@ struct StreamList
     const char *set_member;      /* the Set's list member */
     const char *set_channel;     /* the channel the Set sends */
     const char *set_failure;     /* the Set's failure line */
+    const char *get_check, *set_check; /* their argument-check lines */
+    const char *no_session;      /* the line of both for an unknown user */
+    const char *get_failure;     /* the Get's failure line */
     GetList get;
     std::function<ULONG(const char *user, const void *block)> set;
 };
@@ -226,6 +230,9 @@ const StreamList kStreamLists[] = {
     {"automatically sent streams", "SDK-GetAutoSendStreamCfg", "SDK-SetAutoSendStreamCfg",
      "QX-SDK-AUTOSEND-STREAM-CFG-S", "ulStreamNum", "pstAutoSendStream", 76, true, ERR_SDK_BUFFER_NOT_ENOUGH, false,
      ERR_SDK_SUCCEED, nullptr, true, "pstSDKStreamCfg", "2", "soap_call_SDK_SetAutoSendStreamCfg fail",
+     "input param invalid, pcUserID[%p] pulBufferLen[%p] pstStreamCfg[%p]",
+     "input param invalid, pcUserID[%p] pstStreamCfg[%p]", "User not exist: pcUserID[%s]",
+     "soap_call_SDK_GetAutoSendStreamCfg fail",
      [](const char *u, ULONG *len, void *b) {
          return QX_SDK_GetAutoSendStreamCfg(u, 2, len, static_cast<QX_SDK_AUTOSEND_STREAM_CFG_BLOCK_S *>(b));
      },
@@ -235,7 +242,9 @@ const StreamList kStreamLists[] = {
     {"multiple video streams", "SDK-GetMutiVideoStreamCfg", "SDK-SetMutiVideoStreamCfg",
      "QX-SDK-MUTIVIDEO-ENCODER-CFG-S", "ulStreamNum", "pstVideoEncoderCfg", 48, true, ERR_SDK_INPUT_PARAM_INVALID,
      true, ERR_SDK_COMMON_FAIL, "param invalid, pstVideoEncoderCfg[", true, "pstMutiVideoCfg", "0",
-     "soap_call_SDK_SetMutiVideoStreamCfg fail, UserID[%s]",
+     "soap_call_SDK_SetMutiVideoStreamCfg fail, UserID[%s]", "Input param invalid, pcUserID[%p] pstMutiVideoCfg[%p]",
+     "Input param invalid, pcUserID[%p] pstMutiVideoCfg[%p]", "User not exist:pcUserID[%s]",
+     "soap_call_SDK_GetMutiVideoStreamCfg fail",
      [](const char *u, ULONG *len, void *b) {
          return QX_SDK_GetMutiVideoStreamCfg(u, len, static_cast<QX_SDK_MUTIVIDEO_ENCODER_CFG_BLOCK_S *>(b));
      },
@@ -246,6 +255,9 @@ const StreamList kStreamLists[] = {
      "QX-SDK-RTSP-MULTICAST-ADDR-CFG-S", "ulMulticastAddrNum", "pstMulticastAddrParam", 72, false,
      ERR_SDK_INPUT_PARAM_INVALID, false, ERR_SDK_COMMON_FAIL, "pstMulticastAddrParam is Null", false,
      "pstMulticastAddrCfg", "0", "soap_call_SDK_SetRTSPMulticastAddrCfg fail, UserID[%s]",
+     "Input param invalid, pcUserID[%p] pstRTSPMulticastAddrCfg[%p]",
+     "Input param invalid, pcUserID[%p] pstRTSPMulticastAddrCfg[%p]", "User not exist:pcUserID[%s]",
+     "Get RTSP MulticastAddrCfg fail",
      [](const char *u, ULONG *len, void *b) {
          return QX_SDK_GetRTSPMulticastAddrCfg(u, len, static_cast<QX_SDK_RTSP_MULTICAST_ADDR_CFG_BLOCK_S *>(b));
      },
@@ -371,6 +383,56 @@ TEST_F(ListDepartures, StreamListsKeepTheirOwnRules)
         if (at != std::string::npos)
             failure.replace(at, 2, user());
         expect_error_line(failure, ERR_SDK_PTZ_MOVING);
+    }
+}
+/* Their lines: argument checks, an unknown user, a failed Get. Blanks at either end of a
+ * line carry no meaning. */
+TEST_F(ListDepartures, StreamListsLogTheirOwnLines)
+{
+    auto one_line = [&](const char *format, ULONG code, const char *u) {
+        qx_api_test::Text t;
+        t.format = format;
+        int found = 0;
+        for (const LogLine &l : Sink::get().log_lines())
+            if (t.matches(l.text, u))
+            {
+                ++found;
+                EXPECT_EQ(l.level, 4u);
+                EXPECT_EQ(l.code, code);
+            }
+        EXPECT_EQ(found, 1) << format << describe();
+    };
+    for (const StreamList &l : kStreamLists)
+    {
+        SCOPED_TRACE(l.what);
+        dev().clear();
+        Block block(stream_need(l, 2));
+        ULONG ulLen = static_cast<ULONG>(block.size());
+        Sink::get().clear();
+        EXPECT_EQ(l.get(nullptr, &ulLen, block.bytes()), ERR_SDK_INPUT_PARAM_INVALID);
+        EXPECT_EQ(l.get(user(), nullptr, block.bytes()), ERR_SDK_INPUT_PARAM_INVALID);
+        EXPECT_EQ(Sink::get().log_lines().size(), 2u) << describe();
+        Sink::get().clear();
+        EXPECT_EQ(l.get(user(), &ulLen, nullptr), ERR_SDK_INPUT_PARAM_INVALID);
+        one_line(l.get_check, ERR_SDK_INPUT_PARAM_INVALID, user());
+        Sink::get().clear();
+        EXPECT_EQ(l.set(user(), nullptr), ERR_SDK_INPUT_PARAM_INVALID);
+        one_line(l.set_check, ERR_SDK_INPUT_PARAM_INVALID, user());
+
+        Sink::get().clear();
+        EXPECT_EQ(l.get("4242", &ulLen, block.bytes()), ERR_SDK_USER_NOT_EXIST);
+        one_line(l.no_session, ERR_SDK_USER_NOT_EXIST, "4242");
+        Sink::get().clear();
+        EXPECT_EQ(l.set("4242", block.bytes()), ERR_SDK_USER_NOT_EXIST);
+        one_line(l.no_session, ERR_SDK_USER_NOT_EXIST, "4242");
+        EXPECT_TRUE(dev().requests().empty());
+
+        Sink::get().clear();
+        dev().on(l.get_op, [](const fakedev::Request &) { return fakedev::Reply::fault11("SOAP-ENC:PTZ Moving"); });
+        EXPECT_EQ(l.get(user(), &ulLen, block.bytes()), ERR_SDK_PTZ_MOVING);
+        one_line(l.get_failure, ERR_SDK_PTZ_MOVING, user());
+        EXPECT_EQ(ulLen, block.size()) << "a failed call leaves the length";
+        EXPECT_TRUE(block.untouched_from(0)) << "and the block";
     }
 }
 } // namespace

@@ -146,6 +146,15 @@ TEST_F(OnvifFilesTest, AnswersWithoutAFile)
         EXPECT_TRUE(Sink::get().logged(c.log));
         EXPECT_TRUE(tx::tree(scratch.path).empty());
     }
+    /* a reference to an attachment the answer does not carry */
+    const std::string dangling = "<tds:GetSystemBackupResponse xmlns:tds=\"" + std::string(fakedev::kNsDevice) +
+                                 "\" xmlns:tt=\"" + fakedev::kNsSchema +
+                                 "\" xmlns:xop=\"http://www.w3.org/2004/08/xop/include\"><tds:BackupFiles>"
+                                 "<tt:Name>b</tt:Name><tt:Data><xop:Include href=\"cid:missing\"/></tt:Data>"
+                                 "</tds:BackupFiles></tds:GetSystemBackupResponse>";
+    dev.on("GetSystemBackup", [dangling](const fakedev::Request &) { return fakedev::onvif_reply(dangling); });
+    EXPECT_NE(QX_SDK_ONVIF_ExportConfig(user_id.c_str(), scratch.path.c_str()), ERR_SDK_SUCCEED);
+    EXPECT_TRUE(tx::tree(scratch.path).empty());
     /* the guard was released every time */
     fakedev::install_onvif_service(dev, cam);
     cam->with([](fakedev::OnvifState &s) { s.log_text = "boot ok\nlink up <eth0> & ready\n"; });

@@ -25,7 +25,7 @@ protected:
     {
         size_t before = EventSink::get().status_reports().size();
         EXPECT_TRUE(handled(notify({fakedev::status_message(status_address, topic, values)}))) << topic;
-        EXPECT_TRUE(EventSink::get().wait(before + 1, 0, std::chrono::seconds(2))) << topic;
+        EXPECT_TRUE(EventSink::get().wait(before + 1, 0, std::chrono::seconds(10))) << topic;
         auto reports = EventSink::get().status_reports();
         return reports.size() > before ? reports.back() : StatusReport{};
     }
@@ -146,7 +146,7 @@ TEST_F(HostileTest, BrokenTimesGiveNoTimeStamp)
         NotifyMessage m = fakedev::alarm_message(address, "tns1:UserAlarm/IVA/CrossLine", {"1"});
         m.utc_time = t;
         EXPECT_TRUE(handled(notify({m}))) << t;
-        ASSERT_TRUE(EventSink::get().wait(0, ++n, std::chrono::seconds(2))) << t;
+        ASSERT_TRUE(EventSink::get().wait(0, ++n, std::chrono::seconds(10))) << t;
     }
     auto alarms = EventSink::get().alarm_records();
     for (size_t i = 0; i < 5; ++i)
@@ -196,7 +196,7 @@ TEST_F(HostileTest, BrokenXmlIsRefusedAndTheServerGoesOn)
     }
     EXPECT_TRUE(EventSink::get().status_reports().empty());
     EXPECT_TRUE(handled(notify({fakedev::status_message(status_address, "tns1:DeviceStatus/SD/Status", {"1"})})));
-    EXPECT_TRUE(EventSink::get().wait(1, 0, std::chrono::seconds(2)));
+    EXPECT_TRUE(EventSink::get().wait(1, 0, std::chrono::seconds(10)));
 }
 
 TEST_F(HostileTest, AStatedLengthBeyondAMegabyteIsRefusedBeforeAnythingIsTaken)

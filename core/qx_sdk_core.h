@@ -93,21 +93,15 @@ typedef struct QX_SDK_SUBSCRIBE_SLOT_S
     CHAR szAddress[128];   /* the subscription manager address the device returned */
 } QX_SDK_SUBSCRIBE_SLOT_S;
 
-/* The upgrade state of a session. */
+/* The upgrade state that a session's record keeps, written under gpstUserStateMutex.
+ * Each upgrade's own files, threads and status live in its job (transfer/qx_sdk_upgrade.h). */
 typedef struct QX_SDK_UPDATE_INFO_S
 {
-    BOOL_T bUpdating;
-    ULONG ulUpdateStatus;
-    ULONG ulFileNum;
-    CHAR szFiles[4][257];
-    CHAR szUpdateFile[257];
-    CHAR szTrapMsg[256];
-    BOOL_T bUpdateTimerQuit;
-    BOOL_T bReported;
-    ULONG ulReboot;
-    LONG hUpdateThread;
-    LONG hTimerThread;
-    BOOL_T bUpdateBoot;
+    BOOL_T bUpdating;     /* a firmware upgrade runs: set by its export, cleared once its result is reported */
+    ULONG ulSessionToken; /* names this session to the threads of its upgrades; 0 until the first upgrade */
+    ULONG ulTrapToken;    /* the firmware upgrade that waits for its trap; 0 while none waits */
+    ULONG ulTrapLen;      /* bytes in aucTrap */
+    UCHAR aucTrap[qx::kTrapBufferBytes]; /* a trap of this session's device that reached another session's port */
 } QX_SDK_UPDATE_INFO_S;
 
 /* The state of a record download by time. */
@@ -204,7 +198,17 @@ ULONG QX_SDK_DelUserFromList(const char *pcUserID);
 /* The record of the session, or NULL. Its fields written only at login may be read; for a
  * consistent copy use qx::get_session. */
 QX_SDK_USER_INFO_S *QX_SDK_GetUserByUserID(const char *pcUserID);
-QX_SDK_USER_INFO_S *QX_SDK_GetUserByIPAddr(ULONG ulAddr, const char *pcTrapMsg);
+/* Relays a trap that came from the device at ulAddr (IPv4, network byte order) to the
+ * session of that device whose firmware upgrade waits for its trap: the bytes are stored
+ * with their length. The record, or NULL when there is no such session. */
+QX_SDK_USER_INFO_S *QX_SDK_GetUserByIPAddr(ULONG ulAddr, const UCHAR *pucTrap, ULONG ulLen);
+
+namespace qx
+{
+/* Deletes the session of entry iIndex while the entry still holds the session pcUserID
+ * whose upgrade state carries ulSessionToken; false when it has gone or been replaced. */
+bool del_upgraded_user(int iIndex, const char *pcUserID, ULONG ulSessionToken);
+} // namespace qx
 
 namespace qx
 {

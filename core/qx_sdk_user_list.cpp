@@ -139,11 +139,13 @@ int find_user_index(const char *pcUserID)
     return iFound;
 }
 
-void close_handle(LONG *plHandle)
+/* Empties entry i; the caller holds its mutex and has checked that it holds a session. */
+void clear_entry(int i)
 {
-    if (*plHandle > 0)
-        QUVO_SDK_thr_close(*plHandle);
-    *plHandle = 0;
+    QX_SDK_USER_NODE_S &stNode = gastUserList[i];
+    stNode.bUsed = 0;
+    gUserIndex.remove(i);
+    std::memset(&stNode.stUserInfo, 0, sizeof stNode.stUserInfo);
 }
 } // namespace
 
@@ -208,15 +210,25 @@ ULONG QX_SDK_DelUserFromList(const char *pcUserID)
                static_cast<const void *>(pcUserID));
         return ERR_SDK_INPUT_PARAM_INVALID;
     }
-    bool bFound = with_user_entry(pcUserID, [](int i) {
-        QX_SDK_USER_NODE_S &stNode = gastUserList[i];
-        stNode.bUsed = 0;
-        gUserIndex.remove(i);
-        close_handle(&stNode.stUserInfo.stUpdateInfo.hUpdateThread);
-        close_handle(&stNode.stUserInfo.stUpdateInfo.hTimerThread);
-        std::memset(&stNode.stUserInfo, 0, sizeof stNode.stUserInfo);
-    });
+    bool bFound = with_user_entry(pcUserID, clear_entry);
     return bFound ? ERR_SDK_SUCCEED : ERR_SDK_USER_NOT_EXIST;
+}
+
+bool qx::del_upgraded_user(int iIndex, const char *pcUserID, ULONG ulSessionToken)
+{
+    if (iIndex < 0 || iIndex >= qx::kMaxUsers || !pcUserID || ulSessionToken == 0)
+        return false;
+    QX_SDK_USER_NODE_S &stNode = gastUserList[iIndex];
+    qx::Lock entry(&stNode.gpstUserMutex);
+    if (stNode.bUsed.load() != 1 || !same_user(stNode.stUserInfo, pcUserID))
+        return false;
+    {
+        qx::Lock state(gpstUserStateMutex);
+        if (stNode.stUserInfo.stUpdateInfo.ulSessionToken != ulSessionToken)
+            return false;
+    }
+    clear_entry(iIndex);
+    return true;
 }
 
 QX_SDK_USER_INFO_S *QX_SDK_GetUserByUserID(const char *pcUserID)
@@ -255,14 +267,16 @@ ULONG qx::lookup_session(const char *pcUserID, qx::Session *pstSession)
     return ERR_SDK_USER_NOT_EXIST;
 }
 
-QX_SDK_USER_INFO_S *QX_SDK_GetUserByIPAddr(ULONG ulAddr, const char *pcTrapMsg)
+QX_SDK_USER_INFO_S *QX_SDK_GetUserByIPAddr(ULONG ulAddr, const UCHAR *pucTrap, ULONG ulLen)
 {
-    if (ulAddr == 0 || !pcTrapMsg)
+    if (ulAddr == 0 || !pucTrap)
     {
         QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_INPUT_PARAM_INVALID, "iuput param invalid: pstUserInfo[%p] ulAddr[%lu].",
-               static_cast<const void *>(pcTrapMsg), static_cast<unsigned long>(ulAddr));
+               static_cast<const void *>(pucTrap), static_cast<unsigned long>(ulAddr));
         return nullptr;
     }
+    if (ulLen == 0 || ulLen > sizeof(QX_SDK_UPDATE_INFO_S{}.aucTrap))
+        return nullptr; /* no trap fits the relay's buffer that the receive's would not */
     for (QX_SDK_USER_NODE_S &stNode : gastUserList)
     {
         if (stNode.bUsed.load() != 1)
@@ -273,9 +287,11 @@ QX_SDK_USER_INFO_S *QX_SDK_GetUserByIPAddr(ULONG ulAddr, const char *pcTrapMsg)
             ulDevAddr != ulAddr)
             continue;
         qx::Lock state(gpstUserStateMutex); /* the upgrade state is written under it */
-        if (stNode.stUserInfo.stUpdateInfo.bUpdating != 1)
+        QX_SDK_UPDATE_INFO_S &stUpdate = stNode.stUserInfo.stUpdateInfo;
+        if (stUpdate.bUpdating != 1 || stUpdate.ulTrapToken == 0)
             continue;
-        qx::copy_string(stNode.stUserInfo.stUpdateInfo.szTrapMsg, pcTrapMsg);
+        std::memcpy(stUpdate.aucTrap, pucTrap, ulLen);
+        stUpdate.ulTrapLen = ulLen;
         return &stNode.stUserInfo;
     }
     return nullptr;

@@ -152,6 +152,9 @@ QX_SDK_EXTERN_C_END
 #include "qx_sdk_ipc_transfer.h"
 #include "qx_sdk_ipc_path_files.h"
 
+/* Upgrades of the device's software. */
+#include "qx_sdk_ipc_upgrade.h"
+
 /* The calls over the device's standard ONVIF services. */
 #include "qx_sdk_ipc_onvif.h"
 

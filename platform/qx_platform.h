@@ -118,6 +118,10 @@ int socket_last_error();
 /* Waits up to iMilliseconds until the socket has something to read (data, its end or an
  * error): 1 then, 0 when the time ran out, -1 when the wait itself failed. */
 int socket_wait_readable(LONG lSocket, int iMilliseconds);
+/* Receives one datagram into pBuf (ulLen bytes) with its sender (IPv4, network byte
+ * order). Returns the datagram's whole length, which is more than ulLen when it did not
+ * fit (the rest is lost), or -1 on failure. */
+long socket_recv_from(LONG lSocket, void *pBuf, size_t ulLen, uint32_t *pulFrom);
 
 /* A TCP connect in steps, so that the caller can wait for the peer in slices of its own
  * and give up between them. socket_connect_start makes the socket non-blocking (it stays
@@ -218,6 +222,13 @@ ULONG QUVO_SDK_utf8ToANSI(const char *pcText, ULONG ulLen, char *pcOut);
 
 namespace qxp
 {
+/* Whether the path is a folder of this user's alone: a folder itself (no link), owned by
+ * this user, and no one else may read, write or enter it. */
+bool private_folder(const char *pcPath);
+/* Creates a new private folder named pcPrefix followed by a unique ending, and writes its
+ * path into pcOut (ulOutSize bytes); false when none could be made. */
+bool make_unique_folder(const char *pcPrefix, char *pcOut, size_t ulOutSize);
+
 /* The size of an open file; false when it cannot be had. */
 bool file_size(std::FILE *pstFile, int64_t *pllSize);
 /* The error number of the last failed file call on this thread. */

@@ -130,6 +130,16 @@ void qx::prepare_attachment_context(struct soap *soap)
     soap->sndbuf = soap->rcvbuf = 0;
 }
 
+QUVO_QX_SDK_MIME_DATA_S *qx::prepare_upload(struct soap *soap, int iTimeoutSeconds)
+{
+    prepare_attachment_context(soap);
+    soap->recv_timeout = soap->send_timeout = iTimeoutSeconds;
+    soap->fmimereadopen = QX_SDK_MimeReadOpen;
+    soap->fmimeread = QX_SDK_MimeRead;
+    soap->fmimereadclose = QX_SDK_MimeReadClose;
+    return soap_new_QUVO_QX_SDK_MIME_DATA_S(soap);
+}
+
 ULONG QX_SDK_SendFile(const char *pcUserID, const char *pcFileType, const char *pcFile)
 {
     if (!pcUserID || !pcFileType || !pcFile)
@@ -149,13 +159,7 @@ ULONG QX_SDK_SendFile(const char *pcUserID, const char *pcFileType, const char *
     if (!ctx)
         return ERR_SDK_NO_MEMORY;
     struct soap *soap = ctx.get();
-    qx::prepare_attachment_context(soap);
-    soap->recv_timeout = soap->send_timeout = kSendTimeout;
-    soap->fmimereadopen = QX_SDK_MimeReadOpen;
-    soap->fmimeread = QX_SDK_MimeRead;
-    soap->fmimereadclose = QX_SDK_MimeReadClose;
-
-    QUVO_QX_SDK_MIME_DATA_S *pstData = soap_new_QUVO_QX_SDK_MIME_DATA_S(soap);
+    QUVO_QX_SDK_MIME_DATA_S *pstData = qx::prepare_upload(soap, kSendTimeout);
     if (!pstData)
         return ERR_SDK_NO_MEMORY;
     QUVO_QX_SDK_MIME_SET_S stSet;

@@ -12,6 +12,11 @@
 namespace qx
 {
 void prepare_attachment_context(struct soap *soap);
+
+/* An attachment context that sends one local file: MTOM, the receive and send time-outs
+ * of iTimeoutSeconds and the outbound attachment callbacks; the reference of the file,
+ * allocated in the context, or NULL. */
+struct QUVO_QX_SDK_MIME_DATA_S *prepare_upload(struct soap *soap, int iTimeoutSeconds);
 } // namespace qx
 
 int soap_call_SDK_SendFile(struct soap *soap, const char *soap_endpoint, const char *soap_action, const char *pcUserID,

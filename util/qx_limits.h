@@ -24,6 +24,11 @@ constexpr unsigned kPortScopeSize = 1000;
 constexpr unsigned kPortScopeCount = 5;
 /* The scope of the event server's listening port. */
 constexpr unsigned kEventServerScope = 52000;
+/* The scope of the UDP port on which an upgrade waits for the device's result trap. */
+constexpr unsigned kUpgradeTrapScope = 54000;
+/* The device's port for the upgrade progress and, once a file send of a firmware upgrade
+ * has timed out, for the rest of that upgrade. */
+constexpr unsigned short kUpgradeDevicePort = 82;
 
 /* ------------------------------------------------------------------------- */
 /* Sessions and subscriptions                                                */
@@ -63,6 +68,18 @@ constexpr int kEventRequestTimeout = kDefaultTimeoutSeconds;
 /* The event server's pause after an accept that failed other than by its time-out. */
 constexpr unsigned kEventAcceptErrorPauseMs = 100;
 
+/* The upgrade watchdog: rounds of one second before an upgrade is given up. */
+constexpr unsigned kUpgradeWatchdogRounds = 300;
+constexpr unsigned kUpgradeWatchdogRoundMs = 1000;
+/* The pause between the device's acknowledgement of an upgrade and the first file. */
+constexpr unsigned kUpgradeNotifyPauseMs = 2000;
+/* The pauses of the file loop: after each send, and again before the next file. */
+constexpr unsigned kUpgradeFilePauseMs = 10;
+/* One slice of the trap wait, after which a relayed trap is looked at. */
+constexpr int kTrapWaitSliceMs = 2000;
+/* Every send of an upgrade file. */
+constexpr int kUpgradeSendTimeout = 10;
+
 /* ------------------------------------------------------------------------- */
 /* Sizes                                                                     */
 /* ------------------------------------------------------------------------- */
@@ -74,6 +91,10 @@ constexpr size_t kMaxEventRequestBytes = 1024u * 1024u;
 /* The event server's listen backlog, and its tries for a port that it can bind. */
 constexpr int kEventListenBacklog = 100;
 constexpr int kEventBindTries = 10;
+/* The receive buffer of the trap wait: a longer datagram is dropped. */
+constexpr size_t kTrapBufferBytes = 512;
+/* Files of one firmware or module package (the accepted files and the list file). */
+constexpr unsigned kUpgradeMaxFiles = 4;
 
 /* ------------------------------------------------------------------------- */
 /* The password text coding shared with the device                           */

@@ -214,6 +214,22 @@ bool extract(const char *pcArchive, const char *pcDest)
 }
 } // namespace
 
+bool qxp::private_folder(const char *pcPath)
+{
+    return pcPath && ::private_folder(std::string(pcPath));
+}
+
+bool qxp::make_unique_folder(const char *pcPrefix, char *pcOut, size_t ulOutSize)
+{
+    if (!pcPrefix || !pcOut || ulOutSize == 0)
+        return false;
+    std::string strTemplate = std::string(pcPrefix) + "XXXXXX";
+    if (strTemplate.size() >= ulOutSize || !mkdtemp(&strTemplate[0]))
+        return false;
+    std::memcpy(pcOut, strTemplate.c_str(), strTemplate.size() + 1);
+    return true;
+}
+
 ULONG QUVO_SDK_getFreePathAccess(ULONG ulSize, char *pcPath)
 {
     std::string strRoot;

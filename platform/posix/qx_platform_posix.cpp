@@ -201,6 +201,23 @@ const char *error_text(int iErr, char *pcBuf, size_t ulSize)
     return pcBuf;
 }
 
+long socket_recv_from(LONG lSocket, void *pBuf, size_t ulLen, uint32_t *pulFrom)
+{
+    struct sockaddr_in addr;
+    socklen_t addrLen = sizeof addr;
+    std::memset(&addr, 0, sizeof addr);
+    ssize_t n;
+    do
+        n = ::recvfrom(static_cast<int>(lSocket), pBuf, ulLen, MSG_TRUNC, reinterpret_cast<struct sockaddr *>(&addr),
+                       &addrLen);
+    while (n < 0 && errno == EINTR);
+    if (n < 0)
+        return -1;
+    if (pulFrom)
+        *pulFrom = addr.sin_family == AF_INET ? addr.sin_addr.s_addr : 0;
+    return static_cast<long>(n);
+}
+
 bool ipv4_parse(const char *pcText, uint32_t *pulAddr)
 {
     if (!pcText || !pulAddr)

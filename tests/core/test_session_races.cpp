@@ -15,12 +15,24 @@ uint32_t loopback()
     return addr;
 }
 
+/* The session's firmware upgrade runs and waits for its trap (or neither). */
 void set_updating(QX_SDK_USER_INFO_S *user, BOOL_T updating)
 {
     qx::RecordLock record(user);
     ASSERT_TRUE(record.held());
     qx::Lock state(gpstUserStateMutex);
     user->stUpdateInfo.bUpdating = updating;
+    user->stUpdateInfo.ulTrapToken = updating;
+}
+
+const UCHAR *bytes(const std::string &s)
+{
+    return reinterpret_cast<const UCHAR *>(s.data());
+}
+
+ULONG len(const std::string &s)
+{
+    return static_cast<ULONG>(s.size());
 }
 
 /* Makes the camera issue the given user IDs in turn, one per login. */
@@ -83,14 +95,24 @@ TEST_F(SessionRaceTest, TheTrapRelayServesOnlyAnUpgradingSessionOfThatDevice)
     ASSERT_NE(user, nullptr);
     uint32_t other = 0;
     ASSERT_TRUE(qxp::ipv4_parse("127.0.0.2", &other));
-    EXPECT_EQ(QX_SDK_GetUserByIPAddr(loopback(), "trap"), nullptr) << "no upgrade runs";
+    const std::string trap("0\x00\x02\x01\x01trap", 9); /* zero bytes are kept */
+    EXPECT_EQ(QX_SDK_GetUserByIPAddr(loopback(), bytes(trap), len(trap)), nullptr) << "no upgrade runs";
+    {
+        qx::RecordLock record(user);
+        qx::Lock state(gpstUserStateMutex);
+        user->stUpdateInfo.bUpdating = 1;
+    }
+    EXPECT_EQ(QX_SDK_GetUserByIPAddr(loopback(), bytes(trap), len(trap)), nullptr) << "no trap wait";
     set_updating(user, 1);
-    EXPECT_EQ(QX_SDK_GetUserByIPAddr(other, "trap"), nullptr);
-    std::string long_trap(300, 't');
-    EXPECT_EQ(QX_SDK_GetUserByIPAddr(loopback(), long_trap.c_str()), user);
-    EXPECT_EQ(std::string(user->stUpdateInfo.szTrapMsg), std::string(255, 't'));
-    EXPECT_EQ(QX_SDK_GetUserByIPAddr(0, "trap"), nullptr);
-    EXPECT_EQ(QX_SDK_GetUserByIPAddr(loopback(), nullptr), nullptr);
+    EXPECT_EQ(QX_SDK_GetUserByIPAddr(other, bytes(trap), len(trap)), nullptr);
+    EXPECT_EQ(QX_SDK_GetUserByIPAddr(loopback(), bytes(trap), len(trap)), user);
+    EXPECT_EQ(std::string(reinterpret_cast<const char *>(user->stUpdateInfo.aucTrap), user->stUpdateInfo.ulTrapLen),
+              trap);
+    const std::string too_long(qx::kTrapBufferBytes + 1, 't');
+    EXPECT_EQ(QX_SDK_GetUserByIPAddr(loopback(), bytes(too_long), len(too_long)), nullptr);
+    EXPECT_EQ(user->stUpdateInfo.ulTrapLen, len(trap)) << "the stored trap is kept";
+    EXPECT_EQ(QX_SDK_GetUserByIPAddr(0, bytes(trap), len(trap)), nullptr);
+    EXPECT_EQ(QX_SDK_GetUserByIPAddr(loopback(), nullptr, 0), nullptr);
     EXPECT_TRUE(Sink::get().logged("iuput param invalid: pstUserInfo["));
 }
 
@@ -144,7 +166,7 @@ TEST_F(SessionRaceTest, SwitchTrapRelayAndLookupsWhileSessionsComeAndGo)
     });
     threads.emplace_back([&] { /* the trap relay */
         while (!stop)
-            if (QX_SDK_GetUserByIPAddr(loopback(), "upgrade done"))
+            if (QX_SDK_GetUserByIPAddr(loopback(), bytes("upgrade done"), len("upgrade done")))
                 ++relayed;
     });
     threads.emplace_back([&] { /* copies for device calls */

@@ -15,8 +15,8 @@
  * watchdog with 480 when its time has run out, or by the library's stop. Whoever comes
  * second changes nothing, so a result is reported exactly once and is never replaced.
  */
-#ifndef QX_SDK_UPGRADE_H
-#define QX_SDK_UPGRADE_H
+#ifndef QX_TRANSFER_UPGRADE_H
+#define QX_TRANSFER_UPGRADE_H
 
 #include <condition_variable>
 #include <memory>

@@ -182,13 +182,15 @@ ULONG module_upgrade_thread(qx::UpgradeJob *pstJob)
     }
     for (const CHAR *pcPath : stJob.szFiles)
     {
+        if (qx::job_ended(stJob))
+            return 0; /* the library stops */
         if (pcPath[0] == '\0')
             continue;
         if ((ulRet = QX_SDK_SendFile(pcUserID, kModuleRow.pcLabel, pcPath)) != ERR_SDK_SUCCEED)
         {
             QX_LOG(QX_SDK_LOG_ERROR, ulRet, kModuleRow.pcSendFailText, pcPath);
-            qx::report(pcUserID, QX_SDK_REPORT_UPDATE_RESULT, &ulRet);
             (void)qx::switch_keepalive(stJob, 0);
+            qx::report(pcUserID, QX_SDK_REPORT_UPDATE_RESULT, &ulRet);
             return 0;
         }
     }

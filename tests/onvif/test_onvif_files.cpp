@@ -24,6 +24,21 @@ std::vector<std::string> keepalive_switches(const fakedev::Device &dev)
     }
     return out;
 }
+/* Whether the process holds the file open. */
+bool is_open(const std::string &path)
+{
+    DIR *d = opendir("/proc/self/fd");
+    bool open = false;
+    while (dirent *e = d ? readdir(d) : nullptr)
+    {
+        char target[4096];
+        ssize_t n = readlinkat(dirfd(d), e->d_name, target, sizeof target - 1);
+        open = open || (n > 0 && std::string(target, static_cast<size_t>(n)) == path);
+    }
+    if (d)
+        closedir(d);
+    return open;
+}
 } // namespace
 
 class OnvifFilesTest : public OnvifTest
@@ -306,13 +321,14 @@ TEST_F(OnvifFilesTest, AnImportTheDeviceRefusesGivesItsCode)
 {
     dev.on("RestoreSystem", [](const fakedev::Request &) { return fakedev::onvif_fault("ter:InvalidArgVal"); });
     const std::string data = "x";
-    const int fds = qxp::open_descriptor_count();
-    EXPECT_NE(QX_SDK_ONVIF_ImportConfig(user_id.c_str(), scratch.file("a.bin", &data).c_str()), ERR_SDK_SUCCEED);
+    const std::string file = scratch.file("a.bin", &data);
+    EXPECT_NE(QX_SDK_ONVIF_ImportConfig(user_id.c_str(), file.c_str()), ERR_SDK_SUCCEED);
     EXPECT_TRUE(Sink::get().logged("soap_call___tds__RestoreSystem fail"));
+    EXPECT_FALSE(is_open(file));
     /* no device at all: the file is still closed */
     dev.go_silent(true);
-    EXPECT_NE(QX_SDK_ONVIF_ImportConfig(user_id.c_str(), scratch.file("a.bin", &data).c_str()), ERR_SDK_SUCCEED);
-    EXPECT_EQ(qxp::open_descriptor_count(), fds);
+    EXPECT_NE(QX_SDK_ONVIF_ImportConfig(user_id.c_str(), file.c_str()), ERR_SDK_SUCCEED);
+    EXPECT_FALSE(is_open(file));
 }
 
 TEST_F(OnvifFilesTest, TheFirmwareUploadAddress)

@@ -13,14 +13,16 @@
 
 namespace
 {
-/* The handle of an outgoing attachment: the open local file, NULL once closed. */
+/* The stdio buffer of a transferred file: the runtime hands over blocks of 2 KiB. */
+constexpr size_t kFileBuffer = 64 * 1024;
+
+/* The handle of an outgoing attachment: the open local file, NULL once closed, and its
+ * stdio buffer (the C library takes a buffer size only with a buffer of the caller's). */
 struct QxMimeFile
 {
     std::FILE *pstFile;
+    char acBuffer[kFileBuffer];
 };
-
-/* The stdio buffer of a transferred file: the runtime hands over blocks of 2 KiB. */
-constexpr size_t kFileBuffer = 64 * 1024;
 
 /* The archive name that the template export asks the device for. */
 constexpr char kTemplateArchive[] = "TrafficLightTemplate.zip";
@@ -244,7 +246,7 @@ ULONG QX_SDK_OpenData(const char *pcFile, QUVO_QX_SDK_MIME_DATA_S *pstData, stru
         return ERR_SDK_COMMON_FAIL;
     }
     /* the runtime asks for small blocks: read the disk in large ones */
-    (void)std::setvbuf(pstFile, nullptr, _IOFBF, kFileBuffer);
+    (void)std::setvbuf(pstFile, pstHandle->acBuffer, _IOFBF, sizeof pstHandle->acBuffer);
     pstHandle->pstFile = pstFile;
     pstData->xop__Include.__ptr = reinterpret_cast<unsigned char *>(pstHandle);
 

@@ -9,7 +9,7 @@
  * The device is a small streaming peer in a child process (so that its memory is not
  * counted here) that discards what it receives and generates what it sends.
  * Prints figures; asserts nothing.
- * Each figure is the best of three runs.
+ * Each figure is the best of five runs, the plain transfer and the library's taken in turns.
  *   bench_transfer [MiB=256] [folder=/tmp]
  */
 #include <arpa/inet.h>
@@ -314,18 +314,27 @@ bool plain_download(unsigned short port, const std::string &path, unsigned long 
 
 /* ---------------------------------------------------------------------------------- */
 
-/* The best of three runs, in seconds; ok when every run succeeded. */
-double seconds_of(const std::function<bool()> &run, bool *ok)
+/* The plain transfer and the library's, taken in turns (so that a change in the machine's
+ * load hits both alike), each the best of kRounds runs, in seconds; ok when every run
+ * succeeded. */
+constexpr int kRounds = 5;
+struct Pair
 {
-    double best = 0;
-    *ok = true;
-    for (int i = 0; i < 3; ++i)
-    {
-        auto t0 = Clock::now();
-        *ok = run() && *ok;
-        const double t = std::chrono::duration<double>(Clock::now() - t0).count();
-        best = i == 0 || t < best ? t : best;
-    }
+    double plain = 0, library = 0;
+    bool ok = true;
+};
+Pair seconds_of(const std::function<bool()> &plain, const std::function<bool()> &library)
+{
+    Pair best;
+    for (int i = 0; i < kRounds; ++i)
+        for (int which = 0; which < 2; ++which)
+        {
+            auto t0 = Clock::now();
+            best.ok = (which == 0 ? plain() : library()) && best.ok;
+            const double t = std::chrono::duration<double>(Clock::now() - t0).count();
+            double &b = which == 0 ? best.plain : best.library;
+            b = i == 0 || t < b ? t : b;
+        }
     return best;
 }
 
@@ -390,24 +399,19 @@ void run_size(unsigned long long mib, const std::string &folder)
     }
     std::strcpy(QX_SDK_GetUserByUserID(login.szUserID)->szInnerConfigDir, (down_dir + "/").c_str());
 
-    bool ok1, ok2, ok3, ok4;
-    const double t_plain_up = seconds_of([&] { return plain_upload(port, up, size); }, &ok1);
-    const double t_lib_up =
-        seconds_of([&] { return QX_SDK_SendFile(login.szUserID, "Inner_Config", up.c_str()) == ERR_SDK_SUCCEED; }, &ok2);
-    const double t_plain_down =
-        seconds_of([&] { return plain_download(port, down_dir + "/plain.bin", size); }, &ok3);
-    const double t_lib_down = seconds_of(
-        [&] {
-            return QX_SDK_GetData(login.szUserID, "127.0.0.1", port, QX_SDK_FILE_AUTOTRACK_CFG, "AutoTrackCfg.txt", 0,
-                                  QX_SDK_MimeWriteOpenInnerConfig, QX_SDK_MimeWrite,
-                                  QX_SDK_MimeWriteClose) == ERR_SDK_SUCCEED;
-        },
-        &ok4);
+    const Pair up_t = seconds_of([&] { return plain_upload(port, up, size); },
+                                 [&] { return QX_SDK_SendFile(login.szUserID, "Inner_Config", up.c_str()) == ERR_SDK_SUCCEED; });
+    const Pair down_t = seconds_of([&] { return plain_download(port, down_dir + "/plain.bin", size); },
+                                   [&] {
+                                       return QX_SDK_GetData(login.szUserID, "127.0.0.1", port, QX_SDK_FILE_AUTOTRACK_CFG,
+                                                             "AutoTrackCfg.txt", 0, QX_SDK_MimeWriteOpenInnerConfig,
+                                                             QX_SDK_MimeWrite, QX_SDK_MimeWriteClose) == ERR_SDK_SUCCEED;
+                                   });
     const double mb = static_cast<double>(size) / (1024.0 * 1024.0);
-    std::printf("%6llu MiB  upload:   plain %7.1f MiB/s  library %7.1f MiB/s  (%5.1f %%)%s\n", mib, mb / t_plain_up,
-                mb / t_lib_up, 100.0 * t_plain_up / t_lib_up, ok1 && ok2 ? "" : "  FAILED");
-    std::printf("%6llu MiB  download: plain %7.1f MiB/s  library %7.1f MiB/s  (%5.1f %%)%s\n", mib, mb / t_plain_down,
-                mb / t_lib_down, 100.0 * t_plain_down / t_lib_down, ok3 && ok4 ? "" : "  FAILED");
+    std::printf("%6llu MiB  upload:   plain %7.1f MiB/s  library %7.1f MiB/s  (%5.1f %%)%s\n", mib, mb / up_t.plain,
+                mb / up_t.library, 100.0 * up_t.plain / up_t.library, up_t.ok ? "" : "  FAILED");
+    std::printf("%6llu MiB  download: plain %7.1f MiB/s  library %7.1f MiB/s  (%5.1f %%)%s\n", mib, mb / down_t.plain,
+                mb / down_t.library, 100.0 * down_t.plain / down_t.library, down_t.ok ? "" : "  FAILED");
     std::printf("%6llu MiB  peak RSS of this process so far: %ld KiB\n", mib, peak_rss_kib());
     QX_SDK_Logout(login.szUserID);
     kill(child, SIGKILL);

@@ -133,9 +133,11 @@ int read_to_delimiter(struct soap *soap, DelimiterScan &scan, void *handle)
     return SOAP_OK;
 }
 
+/* Padding after a delimiter, as the runtime's own reader takes it: any control byte or
+ * blank. */
 bool is_blank(soap_wchar c)
 {
-    return c > 0 && c <= 32;
+    return c >= 0 && c <= 32;
 }
 
 /* After a delimiter: true for the closing one ("--"), false with the next part's header
@@ -143,6 +145,8 @@ bool is_blank(soap_wchar c)
 int read_after_delimiter(struct soap *soap, bool *pbClosing)
 {
     soap_wchar c = soap_getchar(soap);
+    while (c == 0)
+        c = soap_getchar(soap); /* the runtime's reader passes over NUL bytes here too */
     *pbClosing = c == '-' && soap_getchar(soap) == '-';
     if (*pbClosing)
         return SOAP_OK;

@@ -280,8 +280,17 @@ enum class InputWait
     Stopped   /* a stop is pending on the semaphore */
 };
 /* Waits up to llMs for the context's connection to have something to read, looking every
- * 0.1 s whether a stop is pending on pstStop. A context that reads no socket is ready. */
-InputWait wait_input(struct soap *soap, long long llMs, QUVO_SDK_SEM_S *pstStop);
+ * 0.1 s whether a stop is pending on pstStop. A context that reads no socket is ready.
+ * pulSlices, when given, counts the slices that went by without input. */
+InputWait wait_input(struct soap *soap, long long llMs, QUVO_SDK_SEM_S *pstStop,
+                     std::atomic<unsigned long> *pulSlices = nullptr);
+/* A time-out of the toolkit (seconds, or microseconds when negative) in milliseconds; a
+ * time-out below a millisecond is one. */
+long long toolkit_timeout_ms(int iTimeout);
+/* The same for a socket of the caller's: something to read, or for a listening socket a
+ * connection to accept. */
+InputWait wait_readable(LONG lSocket, long long llMs, QUVO_SDK_SEM_S *pstStop,
+                        std::atomic<unsigned long> *pulSlices = nullptr);
 /* Connects the context to the device at pcHost (dotted IPv4) and iPort as the toolkit's
  * own connect does, but waits for the handshake in 0.1-s slices up to the context's
  * connect time-out and gives up as soon as a stop is pending on pstStop (reported as a

@@ -22,8 +22,8 @@ std::atomic<QxRecvPf> gpfToolkitRecv{nullptr};
  * ends as soon as the library stops, as a receive time-out would. */
 size_t stoppable_recv(struct soap *soap, char *pcBuf, size_t ulLen)
 {
-    long long llMs = soap->recv_timeout >= 0 ? 1000LL * soap->recv_timeout : -soap->recv_timeout / 1000LL;
-    if (qx::wait_input(soap, llMs, gpstReqKeepaliveTrdExit) != qx::InputWait::Ready)
+    if (qx::wait_input(soap, qx::toolkit_timeout_ms(soap->recv_timeout), gpstReqKeepaliveTrdExit) !=
+        qx::InputWait::Ready)
         return 0;
     return gpfToolkitRecv.load()(soap, pcBuf, ulLen);
 }

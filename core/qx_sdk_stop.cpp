@@ -38,16 +38,33 @@ bool qx::stop_pending(QUVO_SDK_SEM_S *pstStop)
     return true;
 }
 
-qx::InputWait qx::wait_input(struct soap *soap, long long llMs, QUVO_SDK_SEM_S *pstStop)
+long long qx::toolkit_timeout_ms(int iTimeout)
+{
+    if (iTimeout >= 0)
+        return 1000LL * iTimeout;
+    long long llMs = -static_cast<long long>(iTimeout) / 1000;
+    return llMs > 0 ? llMs : 1;
+}
+
+qx::InputWait qx::wait_input(struct soap *soap, long long llMs, QUVO_SDK_SEM_S *pstStop,
+                             std::atomic<unsigned long> *pulSlices)
 {
     SOAP_SOCKET sk = soap_valid_socket(soap->recvsk) ? soap->recvsk : soap->socket;
     if (!soap_valid_socket(sk))
         return InputWait::Ready; /* an input stream: read as given */
+    return wait_readable(static_cast<LONG>(sk), llMs, pstStop, pulSlices);
+}
+
+qx::InputWait qx::wait_readable(LONG lSocket, long long llMs, QUVO_SDK_SEM_S *pstStop,
+                                std::atomic<unsigned long> *pulSlices)
+{
     while (llMs > 0)
     {
         int iSlice = static_cast<int>(llMs < kStopPollMs ? llMs : kStopPollMs);
-        if (qxp::socket_wait_readable(static_cast<LONG>(sk), iSlice) != 0)
+        if (qxp::socket_wait_readable(lSocket, iSlice) != 0)
             return InputWait::Ready; /* data, the end, or an error: the toolkit's receive tells which */
+        if (pulSlices)
+            ++*pulSlices;
         if (stop_pending(pstStop))
             return InputWait::Stopped;
         llMs -= iSlice;
@@ -83,11 +100,8 @@ LONG qx::connect_until_stop(struct soap *soap, const char *pcHost, int iPort, QU
     case qxp::ConnectStart::Pending:
         break;
     }
-    /* the toolkit's time-out: seconds, or microseconds when negative; 0 waits without limit */
-    long long llMs = soap->connect_timeout > 0 ? 1000LL * soap->connect_timeout : -soap->connect_timeout / 1000LL;
-    if (soap->connect_timeout < 0 && llMs == 0)
-        llMs = 1;
-    const bool bLimited = soap->connect_timeout != 0;
+    long long llMs = toolkit_timeout_ms(soap->connect_timeout);
+    const bool bLimited = soap->connect_timeout != 0; /* 0 waits without limit */
     for (;;)
     {
         if (bLimited && llMs <= 0)

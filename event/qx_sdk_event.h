@@ -52,10 +52,12 @@ void event_prepare_request_context(struct soap *soap);
 int event_serve_request(struct soap *soap);
 
 /* What the server's loop has done since the library was loaded: the accepts that ended
- * (a connection or the accept time-out) and the connections accepted. Tests wait for
- * these instead of sleeping. */
+ * (a connection or the accept time-out), the connections accepted and the 0.1-s slices
+ * in which the connection being served sent nothing. Tests wait for these instead of
+ * sleeping. */
 unsigned long event_server_accept_rounds();
 unsigned long event_server_connections();
+unsigned long event_server_read_waits();
 
 } // namespace qx
 

@@ -5,7 +5,7 @@
  *
  * A connection from a host that is no logged-in session's device is closed unread. A
  * device's connection has 40 s for its request; a stop of the library ends the wait for a
- * peer within a tenth of a second.
+ * connection or for a peer within a tenth of a second.
  */
 #include <chrono>
 #include <cstring>
@@ -29,6 +29,7 @@ constexpr int kMaxRequestSeconds = qx::kEventRequestTimeout;
 
 std::atomic<unsigned long> gulAcceptRounds{0};
 std::atomic<unsigned long> gulConnections{0};
+std::atomic<unsigned long> gulReadWaits{0};
 
 /* What the start-up of the thread came to, for QX_SDK_EVENT_StartServer. */
 enum : int
@@ -91,7 +92,7 @@ size_t budgeted_recv(struct soap *soap, char *pcBuf, size_t ulLen)
     auto llLeftUs = std::chrono::duration_cast<std::chrono::microseconds>(pstBudget->tDeadline -
                                                                           std::chrono::steady_clock::now())
                         .count();
-    qx::InputWait enWait = llLeftUs > 0 ? qx::wait_input(soap, llLeftUs / 1000, gpstReqEventServerTrdExit)
+    qx::InputWait enWait = llLeftUs > 0 ? qx::wait_input(soap, llLeftUs / 1000, gpstReqEventServerTrdExit, &gulReadWaits)
                                         : qx::InputWait::TimedOut;
     if (enWait != qx::InputWait::Ready)
     {
@@ -185,7 +186,10 @@ void serve(struct soap *soap)
 {
     for (;;)
     {
-        SOAP_SOCKET sk = soap_accept(soap);
+        /* the wait for a connection looks for a stop every 0.1 s, as the reads do */
+        qx::InputWait enWait = qx::wait_readable(static_cast<LONG>(soap->master),
+                                                 qx::toolkit_timeout_ms(soap->accept_timeout), gpstReqEventServerTrdExit);
+        SOAP_SOCKET sk = enWait == qx::InputWait::Ready ? soap_accept(soap) : SOAP_INVALID_SOCKET;
         if (soap_valid_socket(sk))
             ++gulConnections;
         ++gulAcceptRounds;
@@ -193,7 +197,7 @@ void serve(struct soap *soap)
             return; /* a connection accepted just now is closed unserved */
         if (!soap_valid_socket(sk))
         {
-            if (soap->errnum != 0) /* not the accept time-out */
+            if (enWait == qx::InputWait::Ready && soap->errnum != 0) /* not the accept time-out */
             {
                 QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "QX_SDK_EVENT_Server soap_accept fail, errno[%d]",
                        soap->errnum);
@@ -227,6 +231,11 @@ unsigned long qx::event_server_accept_rounds()
 unsigned long qx::event_server_connections()
 {
     return gulConnections.load();
+}
+
+unsigned long qx::event_server_read_waits()
+{
+    return gulReadWaits.load();
 }
 
 namespace

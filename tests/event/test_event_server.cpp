@@ -9,7 +9,6 @@
 #include <dirent.h>
 
 #include <fstream>
-#include <future>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -99,17 +98,23 @@ TEST_F(EventServerTest, AcceptsAnswersWithoutWritingToStandardError)
 
 TEST_F(EventServerTest, ServesOneConnectionAtATime)
 {
+    const USHORT port = gusEventServerPort.load();
     const unsigned long connections = qx::event_server_connections();
-    fakedev::StalledConnection stall(gusEventServerPort.load());
+    fakedev::StalledConnection stall(port);
     ASSERT_TRUE(stall.connected());
     ASSERT_TRUE(server_advanced(qx::event_server_connections, connections, 1)) << "the server is now reading it";
-    auto pending = std::async(std::launch::async, [&] {
-        return notify({fakedev::status_message(status_address, "tns1:DeviceStatus/SD/Status", {"3"})});
-    });
-    EXPECT_FALSE(EventSink::get().wait(1, 0, std::chrono::milliseconds(400))) << "waits in the backlog";
+    /* a whole Notify behind it: connected and sent, waiting for its answer */
+    const std::string request = fakedev::post_request(
+        port, fakedev::notify_envelope({fakedev::status_message(status_address, "tns1:DeviceStatus/SD/Status", {"3"})}));
+    fakedev::StalledConnection queued(port, request);
+    ASSERT_TRUE(queued.connected());
+    /* the server goes on waiting for the first connection for two of its slices */
+    ASSERT_TRUE(server_advanced(qx::event_server_read_waits, qx::event_server_read_waits(), 2));
+    EXPECT_EQ(qx::event_server_connections(), connections + 1) << "the second waits in the backlog";
+    EXPECT_TRUE(EventSink::get().status_reports().empty());
     stall.release();
     ASSERT_TRUE(EventSink::get().wait(1, 0, std::chrono::seconds(3)));
-    EXPECT_TRUE(handled(pending.get()));
+    EXPECT_TRUE(queued.closed_by_peer(std::chrono::seconds(3))) << "handled: closed without an answer";
 }
 
 TEST_F(EventServerTest, AConnectionFromAHostThatIsNoSessionsDeviceIsClosedUnread)

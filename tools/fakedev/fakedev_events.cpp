@@ -302,13 +302,17 @@ PostResult post_raw(uint16_t port, const std::string &bytes, std::chrono::millis
     return r;
 }
 
+std::string post_request(uint16_t port, const std::string &envelope)
+{
+    return "POST / HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+           "\r\nContent-Type: application/soap+xml; charset=utf-8\r\nContent-Length: " +
+           std::to_string(envelope.size()) + "\r\nConnection: close\r\n\r\n" + envelope;
+}
+
 PostResult post_soap(uint16_t port, const std::string &envelope, std::chrono::milliseconds timeout,
                      const std::string &from)
 {
-    std::string req = "POST / HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
-                      "\r\nContent-Type: application/soap+xml; charset=utf-8\r\nContent-Length: " +
-                      std::to_string(envelope.size()) + "\r\nConnection: close\r\n\r\n" + envelope;
-    return post_raw(port, req, timeout, from);
+    return post_raw(port, post_request(port, envelope), timeout, from);
 }
 
 StalledConnection::StalledConnection(uint16_t port, const std::string &first_bytes, const std::string &from)

@@ -118,6 +118,8 @@ struct PostResult
     std::chrono::milliseconds elapsed{0};
 };
 
+/* The bytes of an HTTP POST of the envelope to 127.0.0.1:port (request line, headers, body). */
+std::string post_request(uint16_t port, const std::string &envelope);
 /* Connects to 127.0.0.1:port (from the local address from, when given), posts the
  * envelope and reads until the peer closes (or the time runs out). */
 PostResult post_soap(uint16_t port, const std::string &envelope,

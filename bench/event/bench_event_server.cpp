@@ -24,6 +24,8 @@
 #include "qx_sdk_event.h"
 #include "qx_sdk_ipc.h"
 
+#include "../qx_bench_login.h"
+
 namespace
 {
 using Clock = std::chrono::steady_clock;
@@ -109,12 +111,7 @@ int main(int argc, char **argv)
     fakedev::install_camera(dev, cfg);
     fakedev::install_event_service(dev);
     QX_SDK_RegReportCallBack(on_report);
-    QX_SDK_USER_LOGIN_INFO_S login;
-    std::memset(&login, 0, sizeof login);
-    std::strcpy(login.szServerIP, "127.0.0.1");
-    login.usServerPort = dev.port();
-    std::strcpy(login.szUserName, cfg.user.c_str());
-    std::strcpy(login.szPassword, cfg.password.c_str());
+    QX_SDK_USER_LOGIN_INFO_S login = qx_bench::login_record(dev, cfg);
     if (QX_SDK_Login(&login) != ERR_SDK_SUCCEED || dev.count("Subscribe") != 1)
     {
         std::fprintf(stderr, "no login or no subscription\n");

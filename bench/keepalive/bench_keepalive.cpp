@@ -26,6 +26,8 @@
 #include "qx_sdk_core.h"
 #include "qx_sdk_ipc.h"
 
+#include "../qx_bench_login.h"
+
 namespace
 {
 using Clock = std::chrono::steady_clock;
@@ -103,12 +105,7 @@ int main(int argc, char **argv)
                                   : fakedev::Reply::soap(
                                         "<SDK-UserKeepAliveResponse><plResult>0</plResult></SDK-UserKeepAliveResponse>");
         });
-        QX_SDK_USER_LOGIN_INFO_S st;
-        std::memset(&st, 0, sizeof st);
-        std::strcpy(st.szServerIP, "127.0.0.1");
-        st.usServerPort = cam.dev.port();
-        std::strcpy(st.szUserName, cfg.user.c_str());
-        std::strcpy(st.szPassword, cfg.password.c_str());
+        QX_SDK_USER_LOGIN_INFO_S st = qx_bench::login_record(cam.dev, cfg);
         if (QX_SDK_Login(&st) != ERR_SDK_SUCCEED)
         {
             std::fprintf(stderr, "login %d failed\n", i);

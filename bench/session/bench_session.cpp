@@ -23,6 +23,8 @@
 #include "qx_sdk_ipc.h"
 #include "qx_text.h"
 
+#include "../qx_bench_login.h"
+
 namespace
 {
 using Clock = std::chrono::steady_clock;
@@ -30,17 +32,6 @@ using Clock = std::chrono::steady_clock;
 double seconds_since(Clock::time_point t)
 {
     return std::chrono::duration<double>(Clock::now() - t).count();
-}
-
-QX_SDK_USER_LOGIN_INFO_S login_record(const fakedev::Device &dev, const fakedev::CameraConfig &cfg)
-{
-    QX_SDK_USER_LOGIN_INFO_S st;
-    std::memset(&st, 0, sizeof st);
-    std::strcpy(st.szServerIP, "127.0.0.1");
-    st.usServerPort = dev.port();
-    std::strcpy(st.szUserName, cfg.user.c_str());
-    std::strcpy(st.szPassword, cfg.password.c_str());
-    return st;
 }
 
 /* The lookup as it was: every used entry's lock in turn until the ID matches. */
@@ -101,7 +92,7 @@ int main(int argc, char **argv)
     /* login/logout round trips, one session at a time */
     for (int i = 0; i < 50; ++i) /* warm-up */
     {
-        QX_SDK_USER_LOGIN_INFO_S st = login_record(dev, cfg);
+        QX_SDK_USER_LOGIN_INFO_S st = qx_bench::login_record(dev, cfg);
         if (QX_SDK_Login(&st) != ERR_SDK_SUCCEED)
         {
             std::fprintf(stderr, "no login\n");
@@ -114,7 +105,7 @@ int main(int argc, char **argv)
     int failed = 0;
     for (int i = 0; i < round_trips; ++i)
     {
-        QX_SDK_USER_LOGIN_INFO_S st = login_record(dev, cfg);
+        QX_SDK_USER_LOGIN_INFO_S st = qx_bench::login_record(dev, cfg);
         auto t0 = Clock::now();
         failed += QX_SDK_Login(&st) != ERR_SDK_SUCCEED;
         auto t1 = Clock::now();
@@ -138,7 +129,7 @@ int main(int argc, char **argv)
     dev.on("SDK-UserKeepAlive", [](const fakedev::Request &) {
         return fakedev::Reply::soap("<SDK-UserKeepAliveResponse><plResult>0</plResult></SDK-UserKeepAliveResponse>");
     });
-    QX_SDK_USER_LOGIN_INFO_S st = login_record(dev, cfg);
+    QX_SDK_USER_LOGIN_INFO_S st = qx_bench::login_record(dev, cfg);
     if (QX_SDK_Login(&st) != ERR_SDK_SUCCEED)
     {
         std::fprintf(stderr, "no login\n");
@@ -148,7 +139,7 @@ int main(int argc, char **argv)
     std::string last;
     for (int i = 1; i < qx::kMaxUsers; ++i)
     {
-        st = login_record(dev, cfg);
+        st = qx_bench::login_record(dev, cfg);
         if (QX_SDK_Login(&st) != ERR_SDK_SUCCEED)
         {
             std::fprintf(stderr, "login %d failed\n", i);

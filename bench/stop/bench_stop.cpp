@@ -1,0 +1,143 @@
+/*
+ * The length of QX_SDK_Cleanup while the library's threads wait for peers on 127.0.0.1:
+ *   - nothing to wait for (one session whose device answers);
+ *   - a keep-alive in flight to a device that took the request and never answers (its
+ *     receive time-out is 5 s);
+ *   - a keep-alive connecting to a device that never completes the TCP handshake (its
+ *     connect time-out is 5 s);
+ *   - the device's connection at the event server, open and sending nothing (the server
+ *     gives a connection 40 s).
+ * Each case starts the library, waits until the thread waits for the peer, and measures
+ * the stop. Prints figures; asserts nothing.
+ *   bench_stop [runs=5]
+ */
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "fakedev.h"
+#include "fakedev_events.h"
+#include "fakedev_stalled.h"
+#include "qx_sdk_core.h"
+#include "qx_sdk_event.h"
+#include "qx_sdk_ipc.h"
+
+#include "../qx_bench_login.h"
+
+namespace
+{
+using Clock = std::chrono::steady_clock;
+
+bool wait_until(const std::function<bool()> &done)
+{
+    const auto deadline = Clock::now() + std::chrono::seconds(20);
+    while (!done())
+    {
+        if (Clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+bool login(const fakedev::Device &dev, const fakedev::CameraConfig &cfg)
+{
+    QX_SDK_USER_LOGIN_INFO_S st = qx_bench::login_record(dev, cfg);
+    return QX_SDK_Login(&st) == ERR_SDK_SUCCEED;
+}
+
+/* A case: sets up its peer once the library runs and returns when the thread waits for
+ * it (false when it does not come to that); what it holds lives until the stop is over. */
+using Setup = std::function<bool(std::vector<std::shared_ptr<void>> &held)>;
+
+bool answering(std::vector<std::shared_ptr<void>> &held)
+{
+    auto dev = std::make_shared<fakedev::Device>();
+    fakedev::CameraConfig cfg;
+    fakedev::install_camera(*dev, cfg);
+    held.push_back(dev);
+    return login(*dev, cfg) && dev->wait_for("SDK-UserKeepAlive", 1, std::chrono::seconds(10));
+}
+
+bool never_answers(std::vector<std::shared_ptr<void>> &held)
+{
+    auto dev = std::make_shared<fakedev::Device>();
+    fakedev::CameraConfig cfg;
+    fakedev::install_camera(*dev, cfg);
+    dev->on("SDK-UserKeepAlive", [](const fakedev::Request &) { return fakedev::Reply::silence(); });
+    held.push_back(dev);
+    return login(*dev, cfg) && dev->wait_for("SDK-UserKeepAlive", 1, std::chrono::seconds(10));
+}
+
+bool never_connects(std::vector<std::shared_ptr<void>> &held)
+{
+    auto peer = std::make_shared<fakedev::StalledListener>();
+    held.push_back(peer);
+    QX_SDK_USER_INFO_S st;
+    std::memset(&st, 0, sizeof st);
+    std::strcpy(st.stLoginInfo.szServerIP, "127.0.0.1");
+    st.stLoginInfo.usServerPort = peer->port();
+    std::strcpy(st.stLoginInfo.szUserName, "admin");
+    std::strcpy(st.stLoginInfo.szUserID, "2001");
+    return peer->port() != 0 && QX_SDK_AddUser2List(&st) == ERR_SDK_SUCCEED &&
+           wait_until([&] { return peer->connect_pending(); });
+}
+
+bool idle_event_connection(std::vector<std::shared_ptr<void>> &held)
+{
+    auto dev = std::make_shared<fakedev::Device>();
+    fakedev::CameraConfig cfg;
+    fakedev::install_camera(*dev, cfg);
+    fakedev::install_event_service(*dev);
+    held.push_back(dev);
+    if (!login(*dev, cfg))
+        return false;
+    const unsigned long connections = qx::event_server_connections();
+    auto stall = std::make_shared<fakedev::StalledConnection>(gusEventServerPort.load());
+    held.push_back(stall);
+    return stall->connected() && wait_until([&] { return qx::event_server_connections() > connections; });
+}
+
+void run(const char *pcName, const Setup &setup, int runs)
+{
+    std::vector<double> ms;
+    for (int r = 0; r < runs; ++r)
+    {
+        if (QX_SDK_Initiate() != ERR_SDK_SUCCEED)
+        {
+            std::fprintf(stderr, "the library does not start\n");
+            std::exit(1);
+        }
+        std::vector<std::shared_ptr<void>> held;
+        if (!setup(held))
+        {
+            std::fprintf(stderr, "%s: the thread never came to wait for the peer\n", pcName);
+            std::exit(1);
+        }
+        Clock::time_point t0 = Clock::now();
+        QX_SDK_Cleanup();
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    }
+    std::sort(ms.begin(), ms.end());
+    std::printf("QX_SDK_Cleanup, %-58s median %7.1f ms, longest %7.1f ms (%d runs)\n", pcName, ms[ms.size() / 2],
+                ms.back(), runs);
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    qx::set_keepalive_interval(100);
+    run("nothing to wait for:", answering, runs);
+    run("a keep-alive waits for an answer that never comes:", never_answers, runs);
+    run("a keep-alive waits for a handshake that never completes:", never_connects, runs);
+    run("the event server reads a connection that sends nothing:", idle_event_connection, runs);
+    return 0;
+}

@@ -104,15 +104,17 @@ typedef struct QX_SDK_UPDATE_INFO_S
     UCHAR aucTrap[qx::kTrapBufferBytes]; /* a trap of this session's device that reached another session's port */
 } QX_SDK_UPDATE_INFO_S;
 
-/* The state of a record download by time. */
+/* The state of a record download by time; cleared when the download has ended. The
+ * download's working state (buffers, muxer, output file and path) is its own, pvDownload. */
 typedef struct QX_SDK_DOWNLOAD_INFO_S
 {
-    BOOL_T bDownloading;
-    BOOL_T bTimerQuit;
-    ULONG ulDownloadStatus;
+    BOOL_T bDownloading;     /* a record download of the session runs */
+    BOOL_T bTimerQuit;       /* its transfer has ended */
+    ULONG ulDownloadStatus;  /* its result */
     LONG hDownloadThread;
     LONG hDownloadTimerThread;
-    CHAR szRecordFile[256];
+    CHAR szRecordFileName[256]; /* the device's record file */
+    void *pvDownload;        /* the running download, NULL when idle */
 } QX_SDK_DOWNLOAD_INFO_S;
 
 /* The session record kept in the session table. */

@@ -155,6 +155,9 @@ QX_SDK_EXTERN_C_END
 /* Upgrades of the device's software. */
 #include "qx_sdk_ipc_upgrade.h"
 
+/* Recordings by time and their download into transport-stream files. */
+#include "qx_sdk_ipc_record.h"
+
 /* The calls over the device's standard ONVIF services. */
 #include "qx_sdk_ipc_onvif.h"
 

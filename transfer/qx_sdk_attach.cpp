@@ -476,3 +476,8 @@ void QX_SDK_MimeWriteCloseTemplate(struct soap *soap, void *handle)
     }
     (void)std::remove(szArchive);
 }
+
+QX_SDK_USER_INFO_S *qx::echoed_session(struct soap *soap, const char **ppcUserID)
+{
+    return callback_session(soap, "User unknown, pcUserID == NULL", ppcUserID);
+}

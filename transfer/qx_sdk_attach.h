@@ -31,6 +31,7 @@
  *   inner configuration          QX_SDK_MimeWriteOpenInnerConfig   QX_SDK_MimeWrite          QX_SDK_MimeWriteClose
  *   ONVIF configuration, list    QX_SDK_MimeWriteOpenConfig        QX_SDK_MimeWrite          QX_SDK_MimeWriteClose
  *   ONVIF system log             QX_SDK_MimeWriteOpenLog           QX_SDK_MimeWrite          QX_SDK_MimeWriteClose
+ *   record stream (qx_sdk_record.h) QX_SDK_MimeWriteOpenRecord     QX_SDK_MimeWriteRecord    QX_SDK_MimeWriteCloseRecord
  *
  * Target folders (session record fields, each written by its owner under
  * gpstUserStateMutex before the download): szSavePath (storage files; while a file is
@@ -73,9 +74,15 @@ ULONG QX_SDK_OpenData(const char *pcFile, QUVO_QX_SDK_MIME_DATA_S *pstData, stru
 
 /* Closes the file of a reference filled by QX_SDK_OpenData if the runtime has not
  * closed it (read-close callback); safe to call more than once. */
+struct QX_SDK_USER_INFO_S;
+
 namespace qx
 {
 void close_data(QUVO_QX_SDK_MIME_DATA_S *pstData);
+
+/* The session of a received message, found through the user ID that the device echoes
+ * (set in *ppcUserID when given); NULL, logged, when there is none. */
+struct QX_SDK_USER_INFO_S *echoed_session(struct soap *soap, const char **ppcUserID);
 } // namespace qx
 
 /* A receive of attachments on a context for the length of one call, on the call's

@@ -76,7 +76,32 @@ struct QxGetDataState
 {
     void *(*pfWriteOpen)(struct soap *, void *, const char *, const char *, const char *, enum soap_mime_encoding);
     bool bOpened;
+    qx::TransferCancel *pstCancel; /* NULL when the download cannot be cancelled */
+    SOAP_SOCKET (*pfOpen)(struct soap *, const char *, const char *, int);
+    int (*pfCloseSocket)(struct soap *, SOAP_SOCKET);
 };
+
+/* The connection of a cancellable download, known to its cancellation while it is open. */
+SOAP_SOCKET watched_open(struct soap *soap, const char *endpoint, const char *host, int port)
+{
+    QxGetDataState *pstState = static_cast<QxGetDataState *>(soap->user);
+    if (pstState->pstCancel->cancelled())
+    {
+        soap->error = SOAP_TCP_ERROR;
+        return SOAP_INVALID_SOCKET;
+    }
+    SOAP_SOCKET sk = pstState->pfOpen(soap, endpoint, host, port);
+    if (soap_valid_socket(sk))
+        pstState->pstCancel->opened(soap, sk);
+    return sk;
+}
+
+int watched_close(struct soap *soap, SOAP_SOCKET sk)
+{
+    QxGetDataState *pstState = static_cast<QxGetDataState *>(soap->user);
+    pstState->pstCancel->closing(sk);
+    return pstState->pfCloseSocket(soap, sk);
+}
 
 void *counting_write_open(struct soap *soap, void *handle, const char *id, const char *type, const char *description,
                           enum soap_mime_encoding encoding)
@@ -186,12 +211,56 @@ ULONG QX_SDK_SendFile(const char *pcUserID, const char *pcFileType, const char *
     return ulRet;
 }
 
+void qx::TransferCancel::cancel()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bCancelled = true;
+    if (soap_valid_socket(m_sk))
+        (void)m_pstSoap->fshutdownsocket(m_pstSoap, m_sk, SOAP_SHUT_RDWR);
+}
+
+bool qx::TransferCancel::cancelled() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_bCancelled;
+}
+
+void qx::TransferCancel::opened(struct soap *soap, SOAP_SOCKET sk)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_sk = sk;
+    m_pstSoap = soap;
+    if (m_bCancelled)
+        (void)soap->fshutdownsocket(soap, sk, SOAP_SHUT_RDWR);
+}
+
+void qx::TransferCancel::closing(SOAP_SOCKET sk)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (sk == m_sk || !soap_valid_socket(sk))
+    {
+        m_sk = SOAP_INVALID_SOCKET;
+        m_pstSoap = nullptr;
+    }
+}
+
 ULONG QX_SDK_GetData(const char *pcUserID, const char *pcServerIP, USHORT usPort, QX_SDK_GET_DATA_TYPE_E enFileType,
                      const char *pcFileID, BOOL_T bDelFile,
                      void *(*pfWriteOpen)(struct soap *, void *, const char *, const char *, const char *,
                                           enum soap_mime_encoding),
                      int (*pfWrite)(struct soap *, void *, const char *, size_t),
                      void (*pfWriteClose)(struct soap *, void *))
+{
+    return qx::get_data(pcUserID, pcServerIP, usPort, enFileType, pcFileID, bDelFile, pfWriteOpen, pfWrite,
+                        pfWriteClose, nullptr);
+}
+
+ULONG qx::get_data(const char *pcUserID, const char *pcServerIP, USHORT usPort, QX_SDK_GET_DATA_TYPE_E enFileType,
+                   const char *pcFileID, BOOL_T bDelFile,
+                   void *(*pfWriteOpen)(struct soap *, void *, const char *, const char *, const char *,
+                                        enum soap_mime_encoding),
+                   int (*pfWrite)(struct soap *, void *, const char *, size_t),
+                   void (*pfWriteClose)(struct soap *, void *), TransferCancel *pstCancel)
 {
     if (!pcUserID || !pcServerIP)
     {
@@ -207,8 +276,13 @@ ULONG QX_SDK_GetData(const char *pcUserID, const char *pcServerIP, USHORT usPort
     struct soap *soap = ctx.get();
     qx::prepare_attachment_context(soap);
     soap_set_omode(soap, SOAP_IO_CHUNK);
-    QxGetDataState stState = {pfWriteOpen, false};
+    QxGetDataState stState = {pfWriteOpen, false, pstCancel, soap->fopen, soap->fclosesocket};
     soap->user = &stState;
+    if (pstCancel)
+    {
+        soap->fopen = watched_open;
+        soap->fclosesocket = watched_close;
+    }
     soap->fmimewriteopen = counting_write_open;
     soap->fmimewrite = pfWrite;
     soap->fmimewriteclose = pfWriteClose;
@@ -231,6 +305,13 @@ ULONG QX_SDK_GetData(const char *pcUserID, const char *pcServerIP, USHORT usPort
         ulRet = ERR_SDK_COMMON_FAIL;
         QX_LOG(QX_SDK_LOG_ERROR, ulRet, "No attachment in the answer to SDK_GetData, pcFileID[%s].",
                pcFileID ? pcFileID : "");
+    }
+    if (pstCancel)
+    {
+        /* the connection, if still open, is no longer the download's */
+        soap->fopen = stState.pfOpen;
+        soap->fclosesocket = stState.pfCloseSocket;
+        pstCancel->closing(SOAP_INVALID_SOCKET);
     }
     soap->user = nullptr;
     return ulRet;

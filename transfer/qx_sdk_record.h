@@ -1,0 +1,44 @@
+/*
+ * Record download by time: the attachment callbacks that turn the device's record
+ * stream into a transport-stream file, the download and watchdog threads, and the
+ * settings that only tests change.
+ *
+ * A download is one object shared by its two threads: the download thread fetches the
+ * record file with "SDK-GetData" and its write callbacks (on that thread) feed the
+ * record writer of transfer/tsmux; the watchdog waits for the transfer to end, or gives
+ * up after its rounds and cancels it, then switches the device's keep-alive check back
+ * on, clears the session's download state and reports the result (type 92) once. The
+ * download thread writes only into its own object, so a late end never touches the state
+ * of a later download.
+ */
+#ifndef QX_SDK_RECORD_H
+#define QX_SDK_RECORD_H
+
+#include <cstddef>
+
+#include "qx_sdk_ipc.h"
+#include "soapStub.h"
+
+/* The write set of the record stream. The write-open callback finds the session by the
+ * echoed user ID and opens the download's save path; the write callback never keeps a
+ * chunk (it fails the receive only when the output cannot be written); the write-close
+ * callback finishes the stream and closes the file. */
+void *QX_SDK_MimeWriteOpenRecord(struct soap *soap, void *handle, const char *id, const char *type,
+                                 const char *description, enum soap_mime_encoding encoding);
+int QX_SDK_MimeWriteRecord(struct soap *soap, void *handle, const char *buf, size_t len);
+void QX_SDK_MimeWriteCloseRecord(struct soap *soap, void *handle);
+
+/* The threads of a download; pArg is the download. */
+ULONG QX_SDK_DownLoadRecordProc(void *pArg);
+ULONG QX_SDK_DownLoadTimerOutProc(void *pArg);
+
+namespace qx
+{
+/* The watchdog's rounds and the length of one (1200 of 1000 ms; 0 restores a value).
+ * Only tests shorten them. */
+void set_record_watchdog(ULONG ulRounds, ULONG ulRoundMs);
+/* The download and watchdog threads still running: tests wait for 0 before stopping. */
+unsigned record_threads_running();
+} // namespace qx
+
+#endif

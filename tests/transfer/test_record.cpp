@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <future>
+#include <map>
 #include <thread>
 
 #include "qx_sdk_record.h"
@@ -133,18 +134,15 @@ protected:
     {
         return QX_SDK_DownloadFileByTime(user_id.c_str(), 0, 0, at(10, 0), at(10, 5), path.c_str());
     }
-    /* The reports of type 92 once the download's threads have ended. */
+    /* The session's reports of type 92 once the downloads' threads have ended. */
     std::vector<ULONG> results()
     {
         for (int i = 0; i < 1000 && qx::record_threads_running() != 0; ++i)
             std::this_thread::sleep_for(10ms);
         std::vector<ULONG> out;
         for (const ReportEvent &e : Sink::get().report_events())
-            if (e.type == QX_SDK_REPORT_DOWNLOAD_RESULT)
-            {
-                EXPECT_EQ(e.user_id, user_id);
+            if (e.type == QX_SDK_REPORT_DOWNLOAD_RESULT && e.user_id == user_id)
                 out.push_back(e.value);
-            }
         return out;
     }
     /* The values sent with the keep-alive switch, in order. */
@@ -416,6 +414,59 @@ TEST_F(RecordTest, ASecondDownloadOfTheSessionIsRefusedWhileOneRuns)
     EXPECT_EQ(results(), (std::vector<ULONG>{ERR_SDK_SUCCEED, ERR_SDK_SUCCEED}));
     EXPECT_EQ(tx::read_file(scratch + "/again.ts").size(), first.size());
     EXPECT_TRUE(idle());
+}
+
+/* Two sessions download side by side, each into its own state: both files come out whole. */
+TEST_F(RecordTest, DownloadsOfTwoSessionsRunSideBySide)
+{
+    ASSERT_GT(es.size(), 1000u);
+    fakedev::Device other;
+    fakedev::CameraConfig other_cfg = cfg;
+    other_cfg.user_id = "2002";
+    fakedev::install_camera(other, other_cfg);
+    QX_SDK_USER_LOGIN_INFO_S rec = login_record(cfg.password);
+    rec.usServerPort = other.port();
+    ASSERT_EQ(QX_SDK_Login(&rec), ERR_SDK_SUCCEED);
+    serve_name(kRecordName);
+    other.on("SDK-GetRecordFileNameByTime", [](const fakedev::Request &) {
+        return fakedev::Reply::soap("<QX-SDK-RECORD-FILE-NAME-S>" + fakedev::char_array("szRecordFileName", "b.rec", 256) +
+                                    "</QX-SDK-RECORD-FILE-NAME-S>");
+    });
+
+    /* both transfers are under way before either sends its file */
+    auto gate = std::make_shared<Gate>();
+    const std::string file = record_header() + record_stream(es);
+    auto answer_for = [&](const std::string &uid) {
+        fakedev::MtomForm form;
+        form.chunk_size = 1000;
+        return fakedev::mtom_answer(fakedev::user_token_header(uid), data_ref("r"), {{"r", "*/*", file}}, form).bytes;
+    };
+    dev.on("SDK-GetData", [gate, a = answer_for(cfg.user_id)](const fakedev::Request &) {
+        gate->wait();
+        return fakedev::Reply::raw(a);
+    });
+    other.on("SDK-GetData", [gate, a = answer_for(other_cfg.user_id)](const fakedev::Request &) {
+        gate->wait();
+        return fakedev::Reply::raw(a);
+    });
+    ASSERT_EQ(download(scratch + "/a.ts"), ERR_SDK_SUCCEED);
+    ASSERT_EQ(QX_SDK_DownloadFileByTime(rec.szUserID, 0, 0, at(10, 0), at(10, 5), (scratch + "/b.ts").c_str()),
+              ERR_SDK_SUCCEED);
+    ASSERT_TRUE(dev.wait_for("SDK-GetData", 1, 5s));
+    ASSERT_TRUE(other.wait_for("SDK-GetData", 1, 5s));
+    gate->release();
+    (void)results();
+    std::map<std::string, ULONG> by_user;
+    for (const ReportEvent &e : Sink::get().report_events())
+        if (e.type == QX_SDK_REPORT_DOWNLOAD_RESULT)
+            by_user[e.user_id] = e.value;
+    EXPECT_EQ(by_user, (std::map<std::string, ULONG>{{user_id, 0}, {"2002", 0}}));
+    const std::string a = tx::read_file(scratch + "/a.ts");
+    EXPECT_FALSE(a.empty());
+    EXPECT_TRUE(a == tx::read_file(scratch + "/b.ts"));
+    tstools::ExpectCleanTs(scratch + "/b.ts", dir, "second", false, es);
+    EXPECT_EQ(other.requests("SDK-GetData").at(0).operation_node().child("pcFileID")->text, "b.rec");
+    QX_SDK_Logout(rec.szUserID);
 }
 
 TEST_F(RecordTest, TheWatchdogGivesUpOnceCancelsTheTransferAndFreesTheSession)

@@ -11,8 +11,8 @@
  * download thread writes only into its own object, so a late end never touches the state
  * of a later download.
  */
-#ifndef QX_SDK_RECORD_H
-#define QX_SDK_RECORD_H
+#ifndef QX_TRANSFER_RECORD_H
+#define QX_TRANSFER_RECORD_H
 
 #include <cstddef>
 

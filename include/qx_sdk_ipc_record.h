@@ -8,7 +8,8 @@
  * written, ERR_SDK_TIMEOUT when the download had not ended after 1200 s (it is then
  * cancelled), otherwise the code of the failure (ERR_SDK_COMMON_FAIL as well when the
  * file could not be written or the recording held no video). The device's keep-alive
- * check is off while the download runs. One download at a time per session.
+ * check is off while the download runs. One download at a time per session. The
+ * library's stop (QX_SDK_Cleanup) ends a running download, without a report.
  */
 #ifndef QX_SDK_IPC_RECORD_H
 #define QX_SDK_IPC_RECORD_H

@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <vector>
 
 #include "qx_ops.h"
 #include "qx_sdk_attach.h"
@@ -38,7 +39,6 @@ static_assert(kSpanBytes == 32, "a recorded span is 32 bytes");
 
 std::atomic<ULONG> gulWatchdogRounds{kWatchdogRounds};
 std::atomic<ULONG> gulWatchdogRoundMs{kWatchdogRoundMs};
-std::atomic<unsigned> guiThreadsRunning{0};
 
 /* One record download, shared by its download thread and its watchdog. */
 struct RecordDownload
@@ -54,6 +54,7 @@ struct RecordDownload
     bool bTimerQuit = false; /* the transfer has ended, or the watchdog gave up */
     bool bAbandoned = false; /* the download thread was never started */
     bool bGaveUp = false;    /* the watchdog gave up: the thread's result is not wanted */
+    bool bStopped = false;   /* the library stops: the download ends without a report */
     ULONG ulStatus = 0;
 
     /* What the output came to; written by the attachment callbacks on the download thread. */
@@ -62,6 +63,82 @@ struct RecordDownload
 };
 
 using DownloadRef = std::shared_ptr<RecordDownload>;
+
+/* The threads of every download and the downloads that may still run, for the library's
+ * stop, which ends them and waits for them. */
+std::mutex gDownloadsMutex;
+std::condition_variable gDownloadsCond;
+unsigned guiThreads = 0;
+bool gbStopping = false;
+std::vector<std::weak_ptr<RecordDownload>> gDownloads;
+
+/* Lets the library's stop find the download; false while the library stops. */
+bool track(const DownloadRef &pDownload)
+{
+    std::lock_guard<std::mutex> lock(gDownloadsMutex);
+    if (gbStopping)
+        return false;
+    gDownloads.erase(std::remove_if(gDownloads.begin(), gDownloads.end(),
+                                    [](const std::weak_ptr<RecordDownload> &w) { return w.expired(); }),
+                     gDownloads.end());
+    try
+    {
+        gDownloads.push_back(pDownload);
+    }
+    catch (...)
+    {
+        return false;
+    }
+    return true;
+}
+
+ULONG start_downloads()
+{
+    std::lock_guard<std::mutex> lock(gDownloadsMutex);
+    gbStopping = false;
+    return ERR_SDK_SUCCEED;
+}
+
+/* Every download ends at once, without a report: its transfer is cancelled and its
+ * watchdog leaves the session idle. */
+void request_stop()
+{
+    std::vector<DownloadRef> apDownloads;
+    {
+        std::lock_guard<std::mutex> lock(gDownloadsMutex);
+        gbStopping = true;
+        for (const std::weak_ptr<RecordDownload> &w : gDownloads)
+            if (DownloadRef p = w.lock())
+            {
+                try
+                {
+                    apDownloads.push_back(p);
+                }
+                catch (...)
+                {
+                }
+            }
+    }
+    for (const DownloadRef &p : apDownloads)
+    {
+        {
+            std::lock_guard<std::mutex> lock(p->mutex);
+            p->bStopped = p->bGaveUp = true;
+        }
+        p->cond.notify_all();
+        p->stCancel.cancel();
+    }
+}
+
+void wait_stopped()
+{
+    std::unique_lock<std::mutex> lock(gDownloadsMutex);
+    gDownloadsCond.wait(lock, [] { return guiThreads == 0; });
+    gDownloads.clear();
+}
+
+const qx::LayerHooks kDownloadHooks = {start_downloads, request_stop, wait_stopped, nullptr, nullptr};
+[[maybe_unused]] const bool gbRegistered = (qx::register_layer(&kDownloadHooks), true);
 
 /* The download whose transfer runs on this thread: its attachment callbacks find it here. */
 thread_local RecordDownload *tpstDownload = nullptr;
@@ -121,12 +198,17 @@ LONG start_thread(QUVO_SDK_THR_PROC_PF pfProc, const DownloadRef &pDownload)
     DownloadRef *pRef = new (std::nothrow) DownloadRef(pDownload);
     if (!pRef)
         return -1;
-    ++guiThreadsRunning;
+    {
+        std::lock_guard<std::mutex> lock(gDownloadsMutex);
+        ++guiThreads;
+    }
     const LONG hThread = QUVO_SDK_thr_create(pfProc, pRef, 0, 0, 0, 0);
     if (hThread < 0)
     {
-        --guiThreadsRunning;
         delete pRef;
+        std::lock_guard<std::mutex> lock(gDownloadsMutex);
+        --guiThreads;
+        gDownloadsCond.notify_all();
     }
     return hThread;
 }
@@ -135,7 +217,9 @@ LONG start_thread(QUVO_SDK_THR_PROC_PF pfProc, const DownloadRef &pDownload)
 void end_thread(std::unique_ptr<DownloadRef> &pRef)
 {
     pRef.reset();
-    --guiThreadsRunning;
+    std::lock_guard<std::mutex> lock(gDownloadsMutex);
+    --guiThreads;
+    gDownloadsCond.notify_all();
 }
 
 /* The two texts of a missing session. */
@@ -184,7 +268,8 @@ void qx::set_record_watchdog(ULONG ulRounds, ULONG ulRoundMs)
 
 unsigned qx::record_threads_running()
 {
-    return guiThreadsRunning.load();
+    std::lock_guard<std::mutex> lock(gDownloadsMutex);
+    return guiThreads;
 }
 
 /* ------------------------------------------------------------------------- */
@@ -313,20 +398,25 @@ ULONG QX_SDK_DownLoadTimerOutProc(void *pArg)
     bool bGaveUp = false;
     {
         std::unique_lock<std::mutex> lock(stDownload.mutex);
-        while (!stDownload.bTimerQuit && !stDownload.bAbandoned && ulCount < ulRounds)
+        while (!stDownload.bTimerQuit && !stDownload.bAbandoned && !stDownload.bStopped && ulCount < ulRounds)
         {
             ++ulCount;
             lock.unlock();
             QX_LOG(QX_SDK_LOG_INFO, 0, "QX_SDK_DownLoadTimerOutProc current ulCount[%lu]",
                    static_cast<unsigned long>(ulCount));
             lock.lock();
-            (void)stDownload.cond.wait_for(lock, round,
-                                           [&] { return stDownload.bTimerQuit || stDownload.bAbandoned; });
+            (void)stDownload.cond.wait_for(lock, round, [&] {
+                return stDownload.bTimerQuit || stDownload.bAbandoned || stDownload.bStopped;
+            });
         }
-        if (stDownload.bAbandoned)
+        if (stDownload.bAbandoned || stDownload.bStopped)
         {
-            /* the start failed and has left the session idle itself: nothing to report */
+            /* a failed start has left the session idle itself; the library's stop leaves it
+             * idle here: neither is reported */
+            const bool bStopped = stDownload.bStopped;
             lock.unlock();
+            if (bStopped)
+                clear_state(stDownload);
             end_thread(pRef);
             return 0;
         }
@@ -516,6 +606,13 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_DownloadFileByTime(const CHAR *pcUserID, 
     with_own_state(stDownload, [&](QX_SDK_DOWNLOAD_INFO_S &stInfo) {
         qx::copy_field(stInfo.szRecordFileName, stDownload.szRecordFileName);
     });
+    if (!track(pDownload))
+    {
+        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "The library stops: no record download.");
+        resume_keep_alive(stDownload);
+        clear_state(stDownload);
+        return ERR_SDK_COMMON_FAIL;
+    }
 
     const LONG hTimer = start_thread(QX_SDK_DownLoadTimerOutProc, pDownload);
     if (hTimer < 0)

@@ -9,7 +9,8 @@
  * up after its rounds and cancels it, then switches the device's keep-alive check back
  * on, clears the session's download state and reports the result (type 92) once. The
  * download thread writes only into its own object, so a late end never touches the state
- * of a later download.
+ * of a later download. The library's stop cancels every running download and waits for
+ * its threads; such a download is not reported.
  */
 #ifndef QX_TRANSFER_RECORD_H
 #define QX_TRANSFER_RECORD_H

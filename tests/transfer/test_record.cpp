@@ -493,3 +493,24 @@ TEST_F(RecordTest, TheWatchdogGivesUpOnceCancelsTheTransferAndFreesTheSession)
     ASSERT_EQ(download(save), ERR_SDK_SUCCEED);
     EXPECT_EQ(results(), (std::vector<ULONG>{ERR_SDK_TIMEOUT, ERR_SDK_SUCCEED}));
 }
+
+TEST_F(RecordTest, TheLibrarysStopEndsARunningDownloadWithoutAReport)
+{
+    ASSERT_GT(es.size(), 1000u);
+    dev.on("SDK-GetData", [answer = record_answer(record_header() + record_stream(es))](const fakedev::Request &) {
+        return fakedev::Reply::drip(answer, 5);
+    });
+    ASSERT_EQ(download(save), ERR_SDK_SUCCEED);
+    ASSERT_TRUE(dev.wait_for("SDK-GetData", 1, 5s));
+    QX_SDK_Cleanup(); /* waits for the download's threads */
+    EXPECT_EQ(qx::record_threads_running(), 0u);
+    EXPECT_TRUE(results().empty());
+    EXPECT_TRUE(idle());
+    ASSERT_EQ(QX_SDK_Initiate(), ERR_SDK_SUCCEED);
+
+    /* started again, the library downloads again */
+    user_id = login();
+    serve_record(record_header() + record_stream(es));
+    ASSERT_EQ(download(save), ERR_SDK_SUCCEED);
+    EXPECT_EQ(results(), std::vector<ULONG>{ERR_SDK_SUCCEED});
+}

@@ -46,8 +46,8 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_DeleteFile(const CHAR *pcUserID, ULONG ul
 
 /* Downloads the device file (ulDirType QX_SDK_DOWNLOAD_FILE) or folder tree
  * (QX_SDK_DOWNLOAD_FOLDER) pcFileID into the local folder pcSavePath. With bDelFile the
- * device deletes each file once it has sent it, and a folder download that fully
- * succeeded deletes the device folder at the end. ulReserved is not used. */
+ * device file or folder is deleted once all of it has been stored here (never a file whose
+ * local copy failed). ulReserved is not used. */
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_DownloadFileByPath(const CHAR *pcUserID, ULONG ulReserved, ULONG ulDirType,
                                                          const CHAR *pcFileID, const CHAR *pcSavePath, BOOL_T bDelFile,
                                                          ULONG ulMode);

@@ -106,12 +106,14 @@ struct WriteSet
 const WriteSet kPlainFiles = {QX_SDK_MimeWriteOpenStorFile, QX_SDK_MimeWriteStorFile, QX_SDK_MimeWriteCloseStorFile};
 const WriteSet kPictureBundles = {QX_SDK_MimeWriteOpenPicture, QX_SDK_MimeWriteStorFile, QX_SDK_MimeWriteClosePicture};
 
-ULONG get_stor_file(const char *pcUserID, const char *pcServerIP, USHORT usPort, const char *pcFileID, BOOL_T bDelFile,
-                    ULONG ulMode)
+/* The device is never asked to delete a file as it sends it: a file whose local copy
+ * then fails would be gone on both sides. Deletion is asked for separately, once the
+ * download has been stored in full. */
+ULONG get_stor_file(const char *pcUserID, const char *pcServerIP, USHORT usPort, const char *pcFileID, ULONG ulMode)
 {
     const WriteSet &stSet = ulMode == QX_SDK_DOWNLOAD_PLAIN ? kPlainFiles : kPictureBundles;
-    return QX_SDK_GetData(pcUserID, pcServerIP, usPort, QX_SDK_FILE_STOR, pcFileID, bDelFile, stSet.pfOpen,
-                          stSet.pfWrite, stSet.pfClose);
+    return QX_SDK_GetData(pcUserID, pcServerIP, usPort, QX_SDK_FILE_STOR, pcFileID, 0, stSet.pfOpen, stSet.pfWrite,
+                          stSet.pfClose);
 }
 
 /* Sets the session's szSavePath; false when the session has gone. */
@@ -246,7 +248,6 @@ struct Walk
     USHORT usPort;
     const char *pcRoot; /* the local folder the mirror starts in */
     ULONG ulReserved;
-    BOOL_T bDelFile;
     ULONG ulMode;
 };
 
@@ -354,8 +355,7 @@ ULONG walk_folder(const Walk &stWalk, QX_SDK_PATH_NODE_S *pstTree, int iDepth)
         {
             if (!set_save_path(stSession, szFolder))
                 return ERR_SDK_USER_NOT_EXIST;
-            ulRet = get_stor_file(stWalk.pcUserID, stWalk.pcServerIP, stWalk.usPort, pcName, stWalk.bDelFile,
-                                  stWalk.ulMode);
+            ulRet = get_stor_file(stWalk.pcUserID, stWalk.pcServerIP, stWalk.usPort, pcName, stWalk.ulMode);
             if (ulRet != ERR_SDK_SUCCEED)
             {
                 QX_LOG(QX_SDK_LOG_WARNING, 0, "Down load file fail, pcUserID[%s] szFileID[%s]", stWalk.pcUserID,
@@ -371,7 +371,8 @@ ULONG walk_folder(const Walk &stWalk, QX_SDK_PATH_NODE_S *pstTree, int iDepth)
 ULONG QX_SDK_GetStorPathTree(const char *pcUserID, const char *pcServerIP, USHORT usPort, const char *pcLocalRoot,
                              ULONG ulReserved, BOOL_T bDelFile, ULONG ulMode, QX_SDK_PATH_NODE_S *pstTree)
 {
-    const Walk stWalk = {pcUserID, pcServerIP, usPort, pcLocalRoot, ulReserved, bDelFile, ulMode};
+    (void)bDelFile; /* the caller deletes the device folder once all of it is stored */
+    const Walk stWalk = {pcUserID, pcServerIP, usPort, pcLocalRoot, ulReserved, ulMode};
     return walk_folder(stWalk, pstTree, 0);
 }
 
@@ -560,10 +561,12 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_DownloadFileByPath(const CHAR *pcUserID, 
 
     if (ulDirType == QX_SDK_DOWNLOAD_FILE)
     {
-        ulRet = get_stor_file(pcUserID, pcServerIP, usPort, pcFileID, bDelFile, ulMode);
+        ulRet = get_stor_file(pcUserID, pcServerIP, usPort, pcFileID, ulMode);
         if (ulRet != ERR_SDK_SUCCEED)
             QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "Down load file fail, pcUserID[%s] pcFileID[%s]", pcUserID,
                    pcFileID);
+        else if (bDelFile && QX_SDK_DeleteFile(pcUserID, ulReserved, pcFileID) != ERR_SDK_SUCCEED)
+            QX_LOG(QX_SDK_LOG_WARNING, 0, "Del path fail, pcFileID[%s]", pcFileID);
         return ulRet;
     }
 

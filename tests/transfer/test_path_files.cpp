@@ -270,8 +270,10 @@ TEST_F(PathFilesTest, DeviceFolderIsDeletedOnlyAfterFullSuccess)
         EXPECT_EQ(download(QX_SDK_DOWNLOAD_FOLDER, "/d", root, c.del), c.ret);
         const std::vector<fakedev::Request> gets = dev.requests("SDK-GetData");
         ASSERT_FALSE(gets.empty());
-        EXPECT_EQ(gets[0].operation_node().child("bDelFile")->text, c.del ? "1" : "0");
+        for (const fakedev::Request &r : gets) /* the device keeps each file until the end */
+            EXPECT_EQ(r.operation_node().child("bDelFile")->text, "0");
         EXPECT_EQ(dev.count("SDK-DeleteFile"), c.deleted ? 1u : 0u);
+        EXPECT_EQ(stor.has("/d/s/2.dat"), !c.deleted); /* never lost when its copy failed */
         if (c.deleted)
         {
             EXPECT_EQ(stor.deleted().back(), "/d");
@@ -289,8 +291,16 @@ TEST_F(PathFilesTest, SingleFileAndTheChecksBeforeIt)
     const std::string root = folder("root");
     EXPECT_EQ(download(QX_SDK_DOWNLOAD_FILE, "/mnt/one.bin", root, 1), ERR_SDK_SUCCEED);
     EXPECT_EQ(local(root), (std::map<std::string, std::string>{{"one.bin", "payload"}}));
-    EXPECT_FALSE(stor.has("/mnt/one.bin")); /* the device deleted it once sent */
-    EXPECT_EQ(dev.count("SDK-DeleteFile"), 0u);
+    EXPECT_FALSE(stor.has("/mnt/one.bin")); /* deleted once stored */
+    ASSERT_EQ(dev.requests("SDK-GetData").size(), 1u);
+    EXPECT_EQ(dev.requests("SDK-GetData")[0].operation_node().child("bDelFile")->text, "0");
+    ASSERT_EQ(stor.deleted(), std::vector<std::string>{"/mnt/one.bin"});
+    /* a file that cannot be stored here stays on the device */
+    stor.add_file("/mnt/two.bin", "kept");
+    ASSERT_TRUE(std::filesystem::create_directories(root + "/two.bin"));
+    EXPECT_NE(download(QX_SDK_DOWNLOAD_FILE, "/mnt/two.bin", root, 1), ERR_SDK_SUCCEED);
+    EXPECT_TRUE(stor.has("/mnt/two.bin"));
+    EXPECT_EQ(stor.deleted().size(), 1u);
 
     EXPECT_EQ(download(QX_SDK_DOWNLOAD_FILE, "/mnt/one.bin", root), ERR_SDK_FILE_NOT_EXIST);
     EXPECT_TRUE(Sink::get().logged("Down load file fail, pcUserID[" + user_id + "] pcFileID[/mnt/one.bin]"));

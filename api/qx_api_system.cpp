@@ -535,8 +535,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetOperateLog(const CHAR *pcUserID, const
 
 /* The upgrade progress is asked on the device's port 82; neither a missing session nor a
  * failure is logged. */
-constexpr USHORT kUpgradePort = 82;
-constexpr Row kGetUpgradeProgress{"input param invalid pcUserID[%p] pulUpgradeStatus[%p]", nullptr, nullptr, Timeouts{}, 0, kUpgradePort};
+constexpr Row kGetUpgradeProgress{"input param invalid pcUserID[%p] pulUpgradeStatus[%p]", nullptr, nullptr, Timeouts{}, 0, qx::kUpgradeDevicePort};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetUpgradeProgress(const CHAR *pcUserID, ULONG *pulUpgradeStatus)
 {
     return call(kGetUpgradeProgress, pcUserID, {pulUpgradeStatus}, [&](Op &op) { return soap_call_SDK_GetUpgradeProgress(OP_ARGS, pcUserID, pulUpgradeStatus); });

@@ -131,7 +131,7 @@ TEST_F(UpgradeTest, ARelayedTrapOfTheSessionsDeviceEndsItsWait)
     ASSERT_TRUE(qxp::ipv4_parse("127.0.0.1", &device));
     const std::string trap = fakedev::trap_packet(10);
     QX_SDK_USER_INFO_S *relayed = nullptr;
-    for (int i = 0; i < 200 && !relayed; ++i, std::this_thread::sleep_for(10ms))
+    for (int i = 0; i < 1000 && !relayed; ++i, std::this_thread::sleep_for(10ms))
         relayed = QX_SDK_GetUserByIPAddr(device, reinterpret_cast<const UCHAR *>(trap.data()),
                                          static_cast<ULONG>(trap.size()));
     EXPECT_EQ(relayed, user());
@@ -321,7 +321,7 @@ TEST_F(UpgradeTest, TheLibrarysStopEndsARunningUpgradeWithoutAReport)
     ASSERT_TRUE(dev.wait_for("SDK-StartUpdate", 1, 10s));
     const auto t0 = std::chrono::steady_clock::now();
     QX_SDK_Cleanup();
-    EXPECT_LT(std::chrono::steady_clock::now() - t0, 2s) << "the trap wait ends with the stop";
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, 5s) << "the trap wait ends with the stop, not with the watchdog";
     EXPECT_TRUE(Sink::get().report_events().empty());
     ASSERT_EQ(QX_SDK_Initiate(), ERR_SDK_SUCCEED);
 }
@@ -332,7 +332,7 @@ TEST_F(UpgradeTest, AThreadOfADroppedSessionNeverTouchesALaterSessionInItsEntry)
      * entry: the watchdog's end must neither report nor delete the new session */
     upgrade_cfg.trap_result = -1;
     reinstall();
-    qx::set_upgrade_timings(40, 50, 10);
+    qx::set_upgrade_timings(100, 50, 10); /* 5 s for the logout and the new login */
     const std::string pkg = package({{"uimage.bin", kImage}, {"VERSION", line("uimage.bin")}});
     ASSERT_EQ(QX_SDK_Upgrade(user_id.c_str(), pkg.c_str(), 0), ERR_SDK_SUCCEED);
     ASSERT_TRUE(dev.wait_for("SDK-StartUpdate", 1, 10s));

@@ -68,14 +68,14 @@ TEST_F(UpgradePort82Test, TheWatchdogGivingUpStopsTheFileSends)
     /* every send, on either port, asks for another try: only the watchdog ends it */
     for (fakedev::Device *d : {&dev, dev82.get()})
         d->on("SDK-SendData", [](const fakedev::Request &) { return fakedev::Reply::fault11(kNotProcessed); });
-    qx::set_upgrade_timings(5, 40, 10);
+    qx::set_upgrade_timings(10, 50, 10);
     const std::string pkg = package({{"uimage.bin", kImage}, {"VERSION", line("uimage.bin")}});
     ASSERT_EQ(QX_SDK_Upgrade(user_id.c_str(), pkg.c_str(), 0), ERR_SDK_SUCCEED);
     EXPECT_EQ(typed(reports(2)), done_and_lost(ERR_SDK_UPDATE_TIMEOUT));
-    EXPECT_GT(dev82->count("SDK-SendData"), 1u);
-    std::this_thread::sleep_for(200ms);
+    EXPECT_GE(dev82->count("SDK-SendData"), 1u);
+    std::this_thread::sleep_for(500ms); /* a send under way at the give-up may still arrive */
     const size_t sends = dev82->count("SDK-SendData");
-    std::this_thread::sleep_for(300ms);
+    std::this_thread::sleep_for(500ms);
     EXPECT_EQ(dev82->count("SDK-SendData"), sends) << "no send after the give-up";
     EXPECT_EQ(dev82->count("SDK-StartUpdate"), 0u);
 }

@@ -146,7 +146,9 @@ TEST_F(KeepAliveTest, ADeviceThatNeverAnswersFailsAfterTheFiveSecondTimeOut)
 TEST_F(KeepAliveTest, TheStopEndsTheThreadDuringASweep)
 {
     /* a device that never answers would hold each keep-alive for its 5-s time-outs: the
-     * stop cuts the call in flight short, counts it for nothing and visits no other session */
+     * stop cuts the call in flight short, counts it for nothing and visits no other session.
+     * The device falls silent before the logins: a sweep may start while they go on. */
+    dev.on("SDK-UserKeepAlive", [](const fakedev::Request &) { return fakedev::Reply::silence(); });
     for (int i = 0; i < 4; ++i)
     {
         std::string uid = "s" + std::to_string(i);
@@ -157,7 +159,6 @@ TEST_F(KeepAliveTest, TheStopEndsTheThreadDuringASweep)
         QX_SDK_USER_LOGIN_INFO_S st = login_record();
         ASSERT_EQ(QX_SDK_Login(&st), ERR_SDK_SUCCEED);
     }
-    dev.on("SDK-UserKeepAlive", [](const fakedev::Request &) { return fakedev::Reply::silence(); });
     ASSERT_TRUE(dev.wait_for("SDK-UserKeepAlive", 1, kWait));
     auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(QX_SDK_Cleanup(), ERR_SDK_SUCCEED);

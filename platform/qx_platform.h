@@ -118,6 +118,17 @@ int socket_last_error();
 /* Waits up to iMilliseconds until the socket has something to read (data, its end or an
  * error): 1 then, 0 when the time ran out, -1 when the wait itself failed. */
 int socket_wait_readable(LONG lSocket, int iMilliseconds);
+/* Waits up to iMilliseconds until the socket can take data (or has failed): 1 then, 0
+ * when the time ran out, -1 when the wait itself failed. */
+int socket_wait_writable(LONG lSocket, int iMilliseconds);
+/* Takes up to ulLen bytes that have arrived, without waiting: the count, 0 at the peer's
+ * end, or -1 (socket_would_block(socket_last_error()) when nothing has arrived yet). */
+long socket_recv_now(LONG lSocket, void *pBuf, size_t ulLen);
+/* Hands up to ulLen bytes to the system without waiting, never raising a signal for a
+ * reset connection: the count taken, or -1 (socket_would_block as above: no room yet). */
+long socket_send_now(LONG lSocket, const void *pBuf, size_t ulLen);
+/* Whether a socket error number only means "not now": would block, or interrupted. */
+bool socket_would_block(int iError);
 /* Receives one datagram into pBuf (ulLen bytes) with its sender (IPv4, network byte
  * order). Returns the datagram's whole length, which is more than ulLen when it did not
  * fit (the rest is lost), or -1 on failure. */

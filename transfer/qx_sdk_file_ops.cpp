@@ -9,6 +9,7 @@
 #include "qx_sdk_core.h"
 #include "qx_sdk_file_ops.h"
 #include "qx_sdk_mime_reader.h"
+#include "qx_sdk_transfer_io.h"
 #include "qx_sdk_onvif.h"
 #include "qx_soap_call.h"
 #include "qx_text.h"
@@ -153,6 +154,7 @@ void qx::prepare_attachment_context(struct soap *soap)
     soap_clr_omode(soap, SOAP_XML_TREE);
     /* The system sizes the socket buffers: the runtime's fixed 64 KiB would cap the rate. */
     soap->sndbuf = soap->rcvbuf = 0;
+    qx::use_transfer_io(soap);
 }
 
 QUVO_QX_SDK_MIME_DATA_S *qx::prepare_upload(struct soap *soap, int iTimeoutSeconds)

@@ -134,6 +134,26 @@ int socket_wait_readable(LONG lSocket, int iMilliseconds)
     return socket_wait(lSocket, POLLIN, iMilliseconds);
 }
 
+int socket_wait_writable(LONG lSocket, int iMilliseconds)
+{
+    return socket_wait(lSocket, POLLOUT, iMilliseconds);
+}
+
+long socket_recv_now(LONG lSocket, void *pBuf, size_t ulLen)
+{
+    return static_cast<long>(::recv(static_cast<int>(lSocket), pBuf, ulLen, MSG_DONTWAIT));
+}
+
+long socket_send_now(LONG lSocket, const void *pBuf, size_t ulLen)
+{
+    return static_cast<long>(::send(static_cast<int>(lSocket), pBuf, ulLen, MSG_DONTWAIT | MSG_NOSIGNAL));
+}
+
+bool socket_would_block(int iError)
+{
+    return iError == EAGAIN || iError == EWOULDBLOCK || iError == EINTR;
+}
+
 ConnectStart socket_connect_start(LONG lSocket, uint32_t ulAddr, unsigned short usPort)
 {
     int fd = static_cast<int>(lSocket);

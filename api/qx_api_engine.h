@@ -26,6 +26,8 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <new>
+#include <type_traits>
 
 #include "qx_ops.h"
 #include "qx_sdk_call.h"
@@ -195,12 +197,16 @@ void log_fail(const Row &row, ULONG ulCode, const char *pcUserID, ULONG ulChanne
 class Slot
 {
 public:
-    operator int *() { return &m_iValue; }
-    operator unsigned int *() { return &m_uValue; }
+    /* Whichever 32-bit integer the operation answers with (int, LONG, ULONG; LONG and
+     * ULONG are long on Windows), made here on demand. */
+    template <typename T, typename = std::enable_if_t<std::is_integral<T>::value && sizeof(T) == 4>>
+    operator T *()
+    {
+        return ::new (static_cast<void *>(m_aucStorage)) T(0);
+    }
 
 private:
-    int m_iValue = 0;
-    unsigned int m_uValue = 0;
+    alignas(4) unsigned char m_aucStorage[4];
 };
 
 /* What an operation is called with: the context and endpoint, which the generated calls

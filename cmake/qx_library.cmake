@@ -20,8 +20,17 @@ add_library(qx_sdk_ipc SHARED)
 target_link_libraries(qx_sdk_ipc PRIVATE ${QX_LAYERS})
 add_dependencies(qx_sdk_ipc qx_sdk_exports)
 target_include_directories(qx_sdk_ipc PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>)
-target_link_options(qx_sdk_ipc PRIVATE -Wl,--version-script=${QX_EXPORT_MAP} -Wl,--exclude-libs,ALL -Wl,--no-undefined)
-set_target_properties(qx_sdk_ipc PROPERTIES LINK_DEPENDS ${QX_EXPORT_MAP} VERSION ${PROJECT_VERSION} SOVERSION 1)
+if(WIN32)
+  # qx_sdk_ipc.dll and its import library libqx_sdk_ipc.dll.a. The .def file names every
+  # export with its decoration; the compiler's runtime libraries are linked in, so that the
+  # DLL needs only the system's own DLLs.
+  target_sources(qx_sdk_ipc PRIVATE ${QX_EXPORT_DEF})
+  target_link_options(qx_sdk_ipc PRIVATE -static -Wl,--exclude-all-symbols -Wl,--no-undefined)
+  set_target_properties(qx_sdk_ipc PROPERTIES PREFIX "" IMPORT_PREFIX "lib" LINK_DEPENDS ${QX_EXPORT_DEF})
+else()
+  target_link_options(qx_sdk_ipc PRIVATE -Wl,--version-script=${QX_EXPORT_MAP} -Wl,--exclude-libs,ALL -Wl,--no-undefined)
+  set_target_properties(qx_sdk_ipc PROPERTIES LINK_DEPENDS ${QX_EXPORT_MAP} VERSION ${PROJECT_VERSION} SOVERSION 1)
+endif()
 
 add_library(qx_sdk_ipc_static INTERFACE)
 foreach(layer ${QX_LAYERS})

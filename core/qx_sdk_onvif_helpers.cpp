@@ -5,8 +5,7 @@
  */
 #include <cstring>
 
-#include <openssl/evp.h>
-
+#include "qx_platform.h"
 #include "qx_sdk_core.h"
 #include "qx_sdk_onvif.h"
 #include "qx_text.h"
@@ -19,7 +18,6 @@ constexpr char kPasswordDigestType[] =
 constexpr char kBase64EncodingType[] =
     "http://docs.oasis-open.org/wss/2004/01/oasis-200401-wss-soap-message-security-1.0#Base64Binary";
 constexpr size_t kNonceBytes = 16;
-constexpr size_t kSha1Bytes = 20;
 
 /* One ONVIF fault: its error number, its first-level subcode and, where the fault has
  * one, its second-level subcode. */
@@ -233,18 +231,11 @@ bool build_user_token(const QX_SDK_USER_LOGIN_INFO_S *pstLogin, struct soap *soa
 char *qx::onvif_password_digest(struct soap *soap, const unsigned char *pucNonce, size_t ulNonceLen, const char *pcCreated,
                       const char *pcPassword)
 {
-    EVP_MD_CTX *pstMd = EVP_MD_CTX_new();
-    if (!pstMd)
-        return nullptr;
-    unsigned char aucDigest[EVP_MAX_MD_SIZE];
-    unsigned int uiLen = 0;
-    bool bOk = EVP_DigestInit_ex(pstMd, EVP_sha1(), nullptr) == 1 &&
-               EVP_DigestUpdate(pstMd, pucNonce, ulNonceLen) == 1 &&
-               EVP_DigestUpdate(pstMd, pcCreated, std::strlen(pcCreated)) == 1 &&
-               EVP_DigestUpdate(pstMd, pcPassword, std::strlen(pcPassword)) == 1 &&
-               EVP_DigestFinal_ex(pstMd, aucDigest, &uiLen) == 1 && uiLen == kSha1Bytes;
-    EVP_MD_CTX_free(pstMd);
-    return bOk ? soap_s2base64(soap, aucDigest, nullptr, static_cast<int>(uiLen)) : nullptr;
+    const qxp::ByteSpan astParts[] = {
+        {pucNonce, ulNonceLen}, {pcCreated, std::strlen(pcCreated)}, {pcPassword, std::strlen(pcPassword)}};
+    unsigned char aucDigest[qxp::kSha1Bytes];
+    const bool bOk = qxp::sha1_digest(astParts, sizeof astParts / sizeof astParts[0], aucDigest);
+    return bOk ? soap_s2base64(soap, aucDigest, nullptr, static_cast<int>(sizeof aucDigest)) : nullptr;
 }
 
 ULONG QX_SDK_ONVIF_SetUserInfo(const QX_SDK_USER_LOGIN_INFO_S *pstLogin, struct soap *soap)

@@ -19,7 +19,7 @@
 
 #if defined(_WIN32)
 #if defined(QX_SDK_BUILDING)
-#define QX_SDK_API __declspec(dllexport)
+#define QX_SDK_API /* the module definition file names the exports and their decorations */
 #else
 #define QX_SDK_API __declspec(dllimport)
 #endif
@@ -70,8 +70,15 @@ typedef float FLOAT;
 #define VOID void
 #endif
 #endif
+/* A flag and a time value of 32 bits: on Windows the platform's unsigned long and long, as
+ * ULONG and LONG; elsewhere unsigned int and int. */
+#if defined(_WIN32)
+typedef ULONG BOOL_T;
+typedef LONG TIME_T;
+#else
 typedef unsigned int BOOL_T;
 typedef int TIME_T;
+#endif
 /* A raw byte of a byte array (written as an "xsd:byte" item on the wire). */
 typedef char XSD_BYTE;
 

@@ -162,6 +162,17 @@ bool ipv4_parse(const char *pcText, uint32_t *pulAddr);
 /* Fills pBuf with ulLen bytes from the operating system's random source. */
 bool random_bytes(void *pBuf, size_t ulLen);
 
+/* One piece of the input of a digest. */
+struct ByteSpan
+{
+    const void *pData;
+    size_t ulLen;
+};
+/* The SHA-1 digest (20 bytes) of the pieces one after the other; false when the
+ * system's digest could not be had. */
+constexpr size_t kSha1Bytes = 20;
+bool sha1_digest(const ByteSpan *pstParts, size_t ulParts, unsigned char aucDigest[kSha1Bytes]);
+
 /* Seconds since 1970 in UTC. */
 int64_t utc_now();
 /* UTC broken down: year (full), month 1-12, day, hour, minute, second. */

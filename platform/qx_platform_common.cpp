@@ -1,17 +1,17 @@
 /*
  * The parts of the platform layer written once for every system, on the C++ standard
- * library: mutexes, counting semaphores, the thread handles, sleeps, bounded
+ * library: the thread handles, sleeps, bounded
  * formatting, and the reduction of outside names to safe base names with the joining of
  * a folder and a name. platform/<system>/ holds only what differs.
  */
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <mutex>
+#include <ctime>
 #include <new>
+#include <string>
 #include <thread>
 
 #include "qx_platform.h"
@@ -21,28 +21,6 @@ static_assert(sizeof(LONG) == 4 && sizeof(ULONG) == 4, "LONG and ULONG are 32 bi
 
 namespace
 {
-struct Sem
-{
-    std::mutex mutex;
-    std::condition_variable cond;
-    unsigned long count = 0;
-};
-
-static_assert(sizeof(std::mutex) <= sizeof(QUVO_SDK_MUTEX_S::aucStorage), "mutex storage too small");
-static_assert(alignof(std::mutex) <= 16, "mutex storage misaligned");
-static_assert(sizeof(Sem) <= sizeof(QUVO_SDK_SEM_S::aucStorage), "semaphore storage too small");
-static_assert(alignof(Sem) <= 16, "semaphore storage misaligned");
-
-std::mutex *as_mutex(QUVO_SDK_MUTEX_S *p)
-{
-    return std::launder(reinterpret_cast<std::mutex *>(p->aucStorage));
-}
-
-Sem *as_sem(QUVO_SDK_SEM_S *p)
-{
-    return std::launder(reinterpret_cast<Sem *>(p->aucStorage));
-}
-
 std::atomic<LONG> gNextThreadHandle{1};
 } // namespace
 
@@ -59,78 +37,19 @@ void qxp::thread_main(ThreadStart *pstStart)
     (void)stStart.pfProc(stStart.pArg);
 }
 
-ULONG QUVO_SDK_mutex_init(ULONG, ULONG, QUVO_SDK_MUTEX_S *pstMutex)
+void qxp::fill_local_time(const std::tm &stTm, unsigned int uiMilliseconds, ULONG aulTime[QUVO_SDK_TM_COUNT])
 {
-    if (!pstMutex)
-        return 1;
-    new (pstMutex->aucStorage) std::mutex();
-    return 0;
-}
-
-ULONG QUVO_SDK_mutex_lock(QUVO_SDK_MUTEX_S *pstMutex)
-{
-    if (!pstMutex)
-        return 1;
-    as_mutex(pstMutex)->lock();
-    return 0;
-}
-
-ULONG QUVO_SDK_mutex_unlock(QUVO_SDK_MUTEX_S *pstMutex)
-{
-    if (!pstMutex)
-        return 1;
-    as_mutex(pstMutex)->unlock();
-    return 0;
-}
-
-ULONG QUVO_SDK_mutex_destroy(QUVO_SDK_MUTEX_S *pstMutex)
-{
-    if (!pstMutex)
-        return 1;
-    as_mutex(pstMutex)->~mutex();
-    return 0;
-}
-
-ULONG QUVO_SDK_sem_init(QUVO_SDK_SEM_S *pstSem)
-{
-    if (!pstSem)
-        return 1;
-    new (pstSem->aucStorage) Sem();
-    return 0;
-}
-
-ULONG QUVO_SDK_sem_post(QUVO_SDK_SEM_S *pstSem)
-{
-    if (!pstSem)
-        return 357;
-    Sem *s = as_sem(pstSem);
-    std::lock_guard<std::mutex> lock(s->mutex);
-    ++s->count;
-    s->cond.notify_one();
-    return 0;
-}
-
-ULONG QUVO_SDK_sem_timedwait(QUVO_SDK_SEM_S *pstSem, ULONG ulMilliseconds, ULONG bForever)
-{
-    if (!pstSem)
-        return 1;
-    Sem *s = as_sem(pstSem);
-    std::unique_lock<std::mutex> lock(s->mutex);
-    auto ready = [s] { return s->count > 0; };
-    if (bForever && ulMilliseconds == 0)
-        s->cond.wait(lock, ready);
-    else if (!s->cond.wait_for(lock, std::chrono::milliseconds(ulMilliseconds), ready))
-        return 1;
-    --s->count;
-    return 0;
-}
-
-ULONG QUVO_SDK_sem_destroy(QUVO_SDK_SEM_S *pstSem)
-{
-    if (!pstSem)
-        return 1;
-    as_sem(pstSem)->~Sem();
-    return 0;
+    aulTime[QUVO_SDK_TM_MSEC] = static_cast<ULONG>(uiMilliseconds);
+    aulTime[QUVO_SDK_TM_SEC] = static_cast<ULONG>(stTm.tm_sec);
+    aulTime[QUVO_SDK_TM_MIN] = static_cast<ULONG>(stTm.tm_min);
+    aulTime[QUVO_SDK_TM_HOUR] = static_cast<ULONG>(stTm.tm_hour);
+    aulTime[QUVO_SDK_TM_MDAY] = static_cast<ULONG>(stTm.tm_mday);
+    aulTime[QUVO_SDK_TM_MON] = static_cast<ULONG>(stTm.tm_mon + 1);
+    aulTime[QUVO_SDK_TM_YEAR] = static_cast<ULONG>(stTm.tm_year + 1900);
+    aulTime[QUVO_SDK_TM_WDAY] = static_cast<ULONG>(stTm.tm_wday);
+    aulTime[QUVO_SDK_TM_YDAY] = static_cast<ULONG>(stTm.tm_yday);
+    aulTime[QUVO_SDK_TM_ISDST] = static_cast<ULONG>(stTm.tm_isdst > 0 ? 1 : 0);
+    aulTime[QUVO_SDK_TM_RESERVED] = 0;
 }
 
 LONG QUVO_SDK_thr_create(QUVO_SDK_THR_PROC_PF pfProc, void *pArg, ULONG, ULONG, ULONG, ULONG)
@@ -252,6 +171,32 @@ bool join_path(const char *pcFolder, const char *pcName, char *pcOut, size_t ulO
         pcOut[ulFolder] = kPathSeparator;
     std::memcpy(pcOut + ulFolder + (bSep ? 1 : 0), pcName, ulName);
     pcOut[ulTotal] = '\0';
+    return true;
+}
+
+bool path_strictly_inside(const std::string &strRoot, const char *pcPath)
+{
+    if (strRoot.empty() || !pcPath)
+        return false;
+    std::string strPath(pcPath);
+    while (strPath.size() > 1 && is_separator(strPath.back()))
+        strPath.pop_back();
+    if (strPath.size() <= strRoot.size() + 1 || strPath.compare(0, strRoot.size(), strRoot) != 0 ||
+        !is_separator(strPath[strRoot.size()]))
+        return false;
+    size_t pos = strRoot.size();
+    while (pos < strPath.size())
+    {
+        size_t next = pos + 1;
+        while (next < strPath.size() && !is_separator(strPath[next]))
+            ++next;
+        const std::string strPart = strPath.substr(pos + 1, next - pos - 1);
+        /* on Windows a ":" names a drive or another stream of the file */
+        if (strPart.empty() || strPart == "." || strPart == ".." ||
+            (kPathSeparator == '\\' && strPart.find(':') != std::string::npos))
+            return false;
+        pos = next;
+    }
     return true;
 }
 

@@ -1,11 +1,17 @@
 /*
- * What each system's part of the platform layer provides to the common part
- * (platform/qx_platform_common.cpp). Included only inside platform/.
+ * What the common part of the platform layer (platform/qx_platform_*.cpp) and each
+ * system's part provide to each other. Included only inside platform/.
  */
 #ifndef QX_PLATFORM_NATIVE_H
 #define QX_PLATFORM_NATIVE_H
 
 #include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+#include "qx_platform.h"
 
 namespace qxp
 {
@@ -19,6 +25,24 @@ void thread_main(ThreadStart *pstStart);
 /* Starts a detached thread with the stack size that runs thread_main(pstStart); false
  * when none was started (pstStart is then still the caller's). */
 bool native_thread_start(ThreadStart *pstStart, size_t ulStackSize);
+
+/* Fills the local-time record from the broken-down local time and its milliseconds. */
+void fill_local_time(const std::tm &stTm, unsigned int uiMilliseconds, ULONG aulTime[QUVO_SDK_TM_COUNT]);
+
+/* A new or emptied file opened for writing in binary mode, never through a link that stands
+ * at the path; nullptr on failure. */
+std::FILE *native_create_file(const char *pcPath);
+/* A plain file (no folder, device or link target of another kind) opened for reading in
+ * binary mode, with its size and its time of change in seconds since 1970; nullptr when it
+ * cannot be opened or is no plain file. */
+std::FILE *native_open_regular(const char *pcPath, int64_t *pllSize, int64_t *pllMtime);
+/* Whether pcPath names a folder strictly inside strRoot, judged on the text alone (so
+ * that no link can take it elsewhere): the root's text, a separator, then components none
+ * of which is empty, "." or ".." (nor holds a ":" on Windows); trailing separators are
+ * dropped. */
+bool path_strictly_inside(const std::string &strRoot, const char *pcPath);
+/* Moves an open file's position to llOffset bytes from its start. */
+bool native_seek(std::FILE *pstFile, int64_t llOffset);
 } // namespace qxp
 
 #endif

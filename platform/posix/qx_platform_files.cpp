@@ -1,5 +1,5 @@
 /*
- * Files, folders, digests and zip archives on POSIX systems.
+ * Files, folders and digests on POSIX systems; the files of the zip archives.
  */
 #include <dirent.h>
 #include <fcntl.h>
@@ -8,18 +8,16 @@
 #include <sys/types.h>
 #include <unistd.h>
 
-#include <archive.h>
-#include <archive_entry.h>
 #include <openssl/evp.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
-#include <set>
 #include <string>
 
 #include "qx_platform.h"
+#include "qx_platform_native.h"
 
 namespace
 {
@@ -67,94 +65,13 @@ bool inside_temp_root(const char *pcFolder)
         std::lock_guard<std::mutex> lock(gTempRootMutex);
         strRoot = gTempRoot;
     }
-    if (strRoot.empty())
-        return false;
-    std::string strPath(pcFolder);
-    while (strPath.size() > 1 && strPath.back() == '/')
-        strPath.pop_back();
-    if (strPath.size() <= strRoot.size() + 1 || strPath.compare(0, strRoot.size(), strRoot) != 0 ||
-        strPath[strRoot.size()] != '/')
-        return false;
-    size_t pos = strRoot.size();
-    while (pos < strPath.size())
-    {
-        size_t next = strPath.find('/', pos + 1);
-        std::string strPart = strPath.substr(pos + 1, next == std::string::npos ? std::string::npos : next - pos - 1);
-        if (strPart.empty() || strPart == "." || strPart == "..")
-            return false;
-        pos = next == std::string::npos ? strPath.size() : next;
-    }
-    return true;
+    return qxp::path_strictly_inside(strRoot, pcFolder);
 }
 
 int remove_entry(const char *pcPath, const struct stat *, int iFlag, struct FTW *)
 {
     /* Links are removed themselves, never followed (FTW_PHYS). */
     return (iFlag == FTW_DP || iFlag == FTW_D) ? rmdir(pcPath) : unlink(pcPath);
-}
-
-/* A name of an archive entry that stays inside the folder: relative, no "." or ".."
- * component (either separator counts). */
-bool contained_entry_name(const char *pcName)
-{
-    if (!pcName || !*pcName || pcName[0] == '/' || pcName[0] == '\\')
-        return false;
-    const char *p = pcName;
-    while (*p)
-    {
-        const char *e = p;
-        while (*e && *e != '/' && *e != '\\')
-            ++e;
-        const size_t n = static_cast<size_t>(e - p);
-        if ((n == 1 && p[0] == '.') || (n == 2 && p[0] == '.' && p[1] == '.'))
-            return false;
-        if (n >= 2 && p[1] == ':') /* a drive letter */
-            return false;
-        p = *e ? e + 1 : e;
-    }
-    return true;
-}
-
-struct ArchiveReader
-{
-    struct archive *a = archive_read_new();
-    ~ArchiveReader()
-    {
-        if (a)
-            archive_read_free(a);
-    }
-    bool open(const char *pcPath)
-    {
-        return a && archive_read_support_format_zip(a) == ARCHIVE_OK &&
-               archive_read_open_filename(a, pcPath, kBlock) == ARCHIVE_OK;
-    }
-};
-
-/* The target of every entry, or false when the archive must be refused. */
-bool plan_extraction(const char *pcArchive, const char *pcDest, std::set<std::string> *pstNames)
-{
-    ArchiveReader r;
-    if (!r.open(pcArchive))
-        return false;
-    struct archive_entry *pstEntry = nullptr;
-    int iRet;
-    while ((iRet = archive_read_next_header(r.a, &pstEntry)) == ARCHIVE_OK)
-    {
-        const char *pcName = archive_entry_pathname(pstEntry);
-        const mode_t enType = archive_entry_filetype(pstEntry);
-        if (!contained_entry_name(pcName) || archive_entry_hardlink(pstEntry) || archive_entry_symlink(pstEntry))
-            return false;
-        if (enType == AE_IFDIR)
-            continue;
-        if (enType != AE_IFREG)
-            return false;
-        char szBase[QUVO_SDK_PATH_LEN];
-        char szTarget[QUVO_SDK_PATH_LEN];
-        if (qxp::safe_base_name(pcName, szBase, sizeof szBase) != qxp::NameFault::None ||
-            !qxp::join_path(pcDest, szBase, szTarget, sizeof szTarget) || !pstNames->insert(szBase).second)
-            return false;
-    }
-    return iRet == ARCHIVE_EOF;
 }
 
 bool write_all(int fd, const void *pData, size_t ulLen)
@@ -173,45 +90,6 @@ bool write_all(int fd, const void *pData, size_t ulLen)
     return true;
 }
 
-bool extract(const char *pcArchive, const char *pcDest)
-{
-    ArchiveReader r;
-    if (!r.open(pcArchive))
-        return false;
-    struct archive_entry *pstEntry = nullptr;
-    int iRet;
-    while ((iRet = archive_read_next_header(r.a, &pstEntry)) == ARCHIVE_OK)
-    {
-        if (archive_entry_filetype(pstEntry) != AE_IFREG)
-            continue;
-        char szBase[QUVO_SDK_PATH_LEN];
-        char szTarget[QUVO_SDK_PATH_LEN];
-        if (qxp::safe_base_name(archive_entry_pathname(pstEntry), szBase, sizeof szBase) != qxp::NameFault::None ||
-            !qxp::join_path(pcDest, szBase, szTarget, sizeof szTarget))
-            return false;
-        int fd = open(szTarget, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (fd < 0)
-            return false;
-        bool bOk = true;
-        const void *pBuf = nullptr;
-        size_t ulSize = 0;
-        la_int64_t llOffset = 0;
-        int iData;
-        while ((iData = archive_read_data_block(r.a, &pBuf, &ulSize, &llOffset)) == ARCHIVE_OK)
-        {
-            if (lseek(fd, static_cast<off_t>(llOffset), SEEK_SET) < 0 || !write_all(fd, pBuf, ulSize))
-            {
-                bOk = false;
-                break;
-            }
-        }
-        if (iData != ARCHIVE_EOF)
-            bOk = false;
-        if (close(fd) != 0 || !bOk)
-            return false;
-    }
-    return iRet == ARCHIVE_EOF;
-}
 } // namespace
 
 bool qxp::private_folder(const char *pcPath)
@@ -332,70 +210,21 @@ char *QUVO_SDK_MD5_file(const char *pcPath, ULONG ulLen)
     return pcHex;
 }
 
+bool qxp::sha1_digest(const ByteSpan *pstParts, size_t ulParts, unsigned char aucDigest[kSha1Bytes])
+{
+    EVP_MD_CTX *pstMd = EVP_MD_CTX_new();
+    bool bOk = pstMd && EVP_DigestInit_ex(pstMd, EVP_sha1(), nullptr) == 1;
+    for (size_t i = 0; bOk && i < ulParts; ++i)
+        bOk = EVP_DigestUpdate(pstMd, pstParts[i].pData, pstParts[i].ulLen) == 1;
+    unsigned int uiLen = 0;
+    bOk = bOk && EVP_DigestFinal_ex(pstMd, aucDigest, &uiLen) == 1 && uiLen == kSha1Bytes;
+    EVP_MD_CTX_free(pstMd);
+    return bOk;
+}
+
 void QUVO_SDK_free(void *p)
 {
     std::free(p);
-}
-
-ULONG QUVO_SDK_Uncompress(const char *pcArchive, const char *pcDestFolder)
-{
-    if (!pcArchive || !pcDestFolder || !*pcDestFolder)
-        return kInvalid;
-    std::set<std::string> stNames;
-    if (!plan_extraction(pcArchive, pcDestFolder, &stNames))
-        return kFail;
-    return extract(pcArchive, pcDestFolder) ? kOk : kFail;
-}
-
-ULONG QUVO_SDK_MultifileCompress(const char *const *ppcFiles, ULONG ulFileNum, const char *pcArchive)
-{
-    if ((!ppcFiles && ulFileNum) || !pcArchive)
-        return kInvalid;
-    struct archive *a = archive_write_new();
-    if (!a)
-        return kFail;
-    bool bOk = archive_write_set_format_zip(a) == ARCHIVE_OK && archive_write_open_filename(a, pcArchive) == ARCHIVE_OK;
-    static thread_local char acBuf[kBlock];
-    for (ULONG i = 0; bOk && i < ulFileNum; ++i)
-    {
-        int fd = ppcFiles[i] ? open(ppcFiles[i], O_RDONLY | O_CLOEXEC) : -1;
-        struct stat st;
-        if (fd < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-        {
-            if (fd >= 0)
-                close(fd);
-            bOk = false;
-            break;
-        }
-        struct archive_entry *pstEntry = archive_entry_new();
-        archive_entry_set_pathname(pstEntry, qxp::path_base_name(ppcFiles[i]));
-        archive_entry_set_filetype(pstEntry, AE_IFREG);
-        archive_entry_set_perm(pstEntry, 0644);
-        archive_entry_set_size(pstEntry, st.st_size);
-        archive_entry_set_mtime(pstEntry, st.st_mtime, 0);
-        bOk = archive_write_header(a, pstEntry) == ARCHIVE_OK;
-        archive_entry_free(pstEntry);
-        for (;;)
-        {
-            if (!bOk)
-                break;
-            ssize_t n = read(fd, acBuf, sizeof acBuf);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0)
-                bOk = false;
-            if (n <= 0)
-                break;
-            bOk = archive_write_data(a, acBuf, static_cast<size_t>(n)) == n;
-        }
-        close(fd);
-    }
-    if (archive_write_close(a) != ARCHIVE_OK)
-        bOk = false;
-    archive_write_free(a);
-    if (!bOk)
-        (void)unlink(pcArchive);
-    return bOk ? kOk : kFail;
 }
 
 ULONG QUVO_SDK_utf8ToANSI(const char *pcText, ULONG ulLen, char *pcOut)
@@ -417,6 +246,43 @@ ULONG QUVO_SDK_utf8ToANSI(const char *pcText, ULONG ulLen, char *pcOut)
     std::memcpy(pcOut, pcText, ulLen);
     pcOut[ulLen] = '\0';
     return kOk;
+}
+
+std::FILE *qxp::native_create_file(const char *pcPath)
+{
+    int fd = open(pcPath, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return nullptr;
+    std::FILE *pstFile = fdopen(fd, "wb");
+    if (!pstFile)
+        close(fd);
+    return pstFile;
+}
+
+std::FILE *qxp::native_open_regular(const char *pcPath, int64_t *pllSize, int64_t *pllMtime)
+{
+    int fd = open(pcPath, O_RDONLY | O_CLOEXEC);
+    struct stat st;
+    if (fd < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+    {
+        if (fd >= 0)
+            close(fd);
+        return nullptr;
+    }
+    std::FILE *pstFile = fdopen(fd, "rb");
+    if (!pstFile)
+    {
+        close(fd);
+        return nullptr;
+    }
+    *pllSize = static_cast<int64_t>(st.st_size);
+    *pllMtime = static_cast<int64_t>(st.st_mtime);
+    return pstFile;
+}
+
+bool qxp::native_seek(std::FILE *pstFile, int64_t llOffset)
+{
+    return fseeko(pstFile, static_cast<off_t>(llOffset), SEEK_SET) == 0;
 }
 
 namespace qxp

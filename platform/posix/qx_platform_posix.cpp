@@ -50,17 +50,7 @@ ULONG *QUVO_SDK_localtime(ULONG aulTime[QUVO_SDK_TM_COUNT])
     struct tm stTm;
     std::memset(&stTm, 0, sizeof stTm);
     localtime_r(&t, &stTm);
-    aulTime[QUVO_SDK_TM_MSEC] = static_cast<ULONG>(ts.tv_nsec / 1000000);
-    aulTime[QUVO_SDK_TM_SEC] = static_cast<ULONG>(stTm.tm_sec);
-    aulTime[QUVO_SDK_TM_MIN] = static_cast<ULONG>(stTm.tm_min);
-    aulTime[QUVO_SDK_TM_HOUR] = static_cast<ULONG>(stTm.tm_hour);
-    aulTime[QUVO_SDK_TM_MDAY] = static_cast<ULONG>(stTm.tm_mday);
-    aulTime[QUVO_SDK_TM_MON] = static_cast<ULONG>(stTm.tm_mon + 1);
-    aulTime[QUVO_SDK_TM_YEAR] = static_cast<ULONG>(stTm.tm_year + 1900);
-    aulTime[QUVO_SDK_TM_WDAY] = static_cast<ULONG>(stTm.tm_wday);
-    aulTime[QUVO_SDK_TM_YDAY] = static_cast<ULONG>(stTm.tm_yday);
-    aulTime[QUVO_SDK_TM_ISDST] = static_cast<ULONG>(stTm.tm_isdst > 0 ? 1 : 0);
-    aulTime[QUVO_SDK_TM_RESERVED] = 0;
+    qxp::fill_local_time(stTm, static_cast<unsigned int>(ts.tv_nsec / 1000000), aulTime);
     return aulTime;
 }
 

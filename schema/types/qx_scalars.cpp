@@ -131,7 +131,7 @@ auto unsigned_parser(unsigned long long hi)
 /* 32-bit unsigned: empty text is 0, a leading minus wraps modulo 2^32. */
 auto ulong_parser()
 {
-    return [](const char *s, unsigned int *p) {
+    return [](const char *s, ULONG *p) {
         if (!*s)
         {
             *p = 0;
@@ -141,7 +141,7 @@ auto ulong_parser()
         unsigned long long mag;
         if (!parse_integer(s, &neg, &mag))
             return false;
-        *p = static_cast<unsigned int>(neg ? (0x100000000ull - mag) & 0xFFFFFFFFull : mag);
+        *p = static_cast<ULONG>(neg ? (0x100000000ull - mag) & 0xFFFFFFFFull : mag);
         return true;
     };
 }
@@ -273,46 +273,46 @@ unsigned short *soap_in_USHORT(struct soap *soap, const char *tag, unsigned shor
 }
 
 /* ---- LONG and TIME_T ------------------------------------------------------- */
-void soap_default_LONG(struct soap *, int *p) { *p = 0; }
-int soap_out_LONG(struct soap *soap, const char *tag, int id, const int *p, const char *type)
+void soap_default_LONG(struct soap *, LONG *p) { *p = 0; }
+int soap_out_LONG(struct soap *soap, const char *tag, int id, const LONG *p, const char *type)
 {
     return write_signed(soap, tag, id, type, *p);
 }
-int *soap_in_LONG(struct soap *soap, const char *tag, int *p, const char *type)
+LONG *soap_in_LONG(struct soap *soap, const char *tag, LONG *p, const char *type)
 {
     return read_scalar(soap, tag, p, SOAP_TYPE_LONG, {"LONG", "int", "short", "byte"},
-                       signed_parser<int>(INT32_MIN, INT32_MAX, Empty::IsZero));
+                       signed_parser<LONG>(INT32_MIN, INT32_MAX, Empty::IsZero));
 }
 
-void soap_default_TIME_T(struct soap *, int *p) { *p = 0; }
-int soap_out_TIME_T(struct soap *soap, const char *tag, int id, const int *p, const char *type)
+void soap_default_TIME_T(struct soap *, TIME_T *p) { *p = 0; }
+int soap_out_TIME_T(struct soap *soap, const char *tag, int id, const TIME_T *p, const char *type)
 {
     return write_signed(soap, tag, id, type, *p);
 }
-int *soap_in_TIME_T(struct soap *soap, const char *tag, int *p, const char *type)
+TIME_T *soap_in_TIME_T(struct soap *soap, const char *tag, TIME_T *p, const char *type)
 {
     return read_scalar(soap, tag, p, SOAP_TYPE_TIME_T, {"TIME-T", "int", "short", "byte"},
-                       signed_parser<int>(INT32_MIN, INT32_MAX, Empty::IsZero));
+                       signed_parser<TIME_T>(INT32_MIN, INT32_MAX, Empty::IsZero));
 }
 
 /* ---- ULONG and BOOL_T ------------------------------------------------------ */
-void soap_default_ULONG(struct soap *, unsigned int *p) { *p = 0; }
-int soap_out_ULONG(struct soap *soap, const char *tag, int id, const unsigned int *p, const char *type)
+void soap_default_ULONG(struct soap *, ULONG *p) { *p = 0; }
+int soap_out_ULONG(struct soap *soap, const char *tag, int id, const ULONG *p, const char *type)
 {
     return write_unsigned(soap, tag, id, type, *p);
 }
-unsigned int *soap_in_ULONG(struct soap *soap, const char *tag, unsigned int *p, const char *type)
+ULONG *soap_in_ULONG(struct soap *soap, const char *tag, ULONG *p, const char *type)
 {
     return read_scalar(soap, tag, p, SOAP_TYPE_ULONG, {"ULONG", "unsignedInt", "unsignedShort", "unsignedByte"},
                        ulong_parser());
 }
 
-void soap_default_BOOL_T(struct soap *, unsigned int *p) { *p = 0; }
-int soap_out_BOOL_T(struct soap *soap, const char *tag, int id, const unsigned int *p, const char *type)
+void soap_default_BOOL_T(struct soap *, BOOL_T *p) { *p = 0; }
+int soap_out_BOOL_T(struct soap *soap, const char *tag, int id, const BOOL_T *p, const char *type)
 {
     return write_unsigned(soap, tag, id, type, *p);
 }
-unsigned int *soap_in_BOOL_T(struct soap *soap, const char *tag, unsigned int *p, const char *type)
+BOOL_T *soap_in_BOOL_T(struct soap *soap, const char *tag, BOOL_T *p, const char *type)
 {
     return read_scalar(soap, tag, p, SOAP_TYPE_BOOL_T, {"BOOL-T", "unsignedInt", "unsignedShort", "unsignedByte"},
                        ulong_parser());

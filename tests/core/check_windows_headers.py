@@ -23,7 +23,8 @@ for tool in (a.cc, a.cxx, a.nm):
 
 with open(a.deffile, encoding="utf-8") as fh:
     lines = fh.read().split("\n")
-expected = {l.strip() for l in lines[lines.index("EXPORTS") + 1:] if l.strip()}
+# "Name@N == _Name@N": the name the callers' compiler uses comes first.
+expected = {l.split("==")[0].strip() for l in lines[lines.index("EXPORTS") + 1:] if l.strip()}
 names = sorted(e.split("@")[0] for e in expected)
 
 SIZES_C = "typedef char qx_check_sizes[(sizeof(LONG) == 4 && sizeof(ULONG) == 4) ? 1 : -1];\n"

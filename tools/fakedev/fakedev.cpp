@@ -2,11 +2,7 @@
 #include "fakedev_mtom.h"
 #include "qx_limits.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include "fakedev_net.h"
 
 #include <algorithm>
 #include <cstring>
@@ -411,18 +407,19 @@ std::string char_array(const std::string &name, const std::string &text, size_t 
 /* ========================================================================= */
 Device::Device(uint16_t port)
 {
-    m_listen_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    net_start();
+    m_listen_fd = static_cast<int>(::socket(AF_INET, SOCK_STREAM, 0));
     if (m_listen_fd < 0)
         throw std::runtime_error("fakedev: socket");
     int one = 1;
-    ::setsockopt(m_listen_fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    ::setsockopt(m_listen_fd, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const char *>(&one), sizeof one);
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     a.sin_port = htons(port);
     if (::bind(m_listen_fd, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 || ::listen(m_listen_fd, 64) != 0)
     {
-        ::close(m_listen_fd);
+        net_close(m_listen_fd);
         throw std::runtime_error("fakedev: bind/listen on 127.0.0.1:" + std::to_string(port));
     }
     socklen_t len = sizeof a;
@@ -438,7 +435,7 @@ Device::~Device()
 {
     m_stop = true;
     ::shutdown(m_listen_fd, SHUT_RDWR);
-    ::close(m_listen_fd);
+    net_close(m_listen_fd);
     if (m_acceptor.joinable())
         m_acceptor.join();
     std::unique_lock<std::mutex> lock(m_mutex);
@@ -509,7 +506,7 @@ void Device::accept_loop()
     {
         sockaddr_in peer{};
         socklen_t len = sizeof peer;
-        int fd = ::accept(m_listen_fd, reinterpret_cast<sockaddr *>(&peer), &len);
+        int fd = static_cast<int>(::accept(m_listen_fd, reinterpret_cast<sockaddr *>(&peer), &len));
         if (fd < 0)
         {
             if (m_stop)
@@ -518,7 +515,7 @@ void Device::accept_loop()
         }
         if (m_silent)
         {
-            ::close(fd);
+            net_close(fd);
             continue;
         }
         char buf[INET_ADDRSTRLEN] = {0};
@@ -538,13 +535,12 @@ bool read_more(int fd, std::string &buf, const std::atomic<bool> &stop)
     char chunk[4096];
     while (!stop)
     {
-        pollfd p{fd, POLLIN, 0};
-        int r = ::poll(&p, 1, 100);
+        int r = net_wait_readable(fd, 100);
         if (r == 0)
             continue;
         if (r < 0)
             return false;
-        ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
+        int n = static_cast<int>(::recv(fd, chunk, sizeof chunk, 0));
         if (n <= 0)
             return false;
         buf.append(chunk, static_cast<size_t>(n));
@@ -621,7 +617,7 @@ bool send_all(int fd, const char *p, size_t n)
 {
     while (n > 0)
     {
-        ssize_t w = ::send(fd, p, n, MSG_NOSIGNAL);
+        int w = static_cast<int>(::send(fd, p, static_cast<int>(n), MSG_NOSIGNAL));
         if (w <= 0)
             return false;
         p += w;
@@ -632,7 +628,8 @@ bool send_all(int fd, const char *p, size_t n)
 
 int bind_tcp(uint16_t port, bool listen)
 {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    net_start();
+    int fd = static_cast<int>(::socket(AF_INET, SOCK_STREAM, 0));
     if (fd < 0)
         return -1;
     sockaddr_in a{};
@@ -641,7 +638,7 @@ int bind_tcp(uint16_t port, bool listen)
     a.sin_port = htons(port);
     if (::bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 || (listen && ::listen(fd, 1) != 0))
     {
-        ::close(fd);
+        net_close(fd);
         return -1;
     }
     return fd;
@@ -649,7 +646,8 @@ int bind_tcp(uint16_t port, bool listen)
 
 int connect_local(uint16_t port, const std::string &from)
 {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    net_start();
+    int fd = static_cast<int>(::socket(AF_INET, SOCK_STREAM, 0));
     if (fd < 0)
         return -1;
     if (!from.empty())
@@ -659,7 +657,7 @@ int connect_local(uint16_t port, const std::string &from)
         if (::inet_pton(AF_INET, from.c_str(), &local.sin_addr) != 1 ||
             ::bind(fd, reinterpret_cast<sockaddr *>(&local), sizeof local) != 0)
         {
-            ::close(fd);
+            net_close(fd);
             return -1;
         }
     }
@@ -669,7 +667,7 @@ int connect_local(uint16_t port, const std::string &from)
     a.sin_port = htons(port);
     if (::connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0)
     {
-        ::close(fd);
+        net_close(fd);
         return -1;
     }
     return fd;
@@ -723,7 +721,7 @@ void Device::serve(int fd, std::string peer)
     ::shutdown(fd, SHUT_RDWR);
     std::lock_guard<std::mutex> lock(m_mutex);
     m_open_fds.erase(std::remove(m_open_fds.begin(), m_open_fds.end(), fd), m_open_fds.end());
-    ::close(fd);
+    net_close(fd);
     --m_active;
     m_cond.notify_all();
 }

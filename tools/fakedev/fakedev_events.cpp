@@ -1,12 +1,14 @@
 #include "fakedev_events.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include "fakedev_net.h"
 
+#if defined(_WIN32)
+#include <windows.h>
+#include <bcrypt.h>
+#include <wincrypt.h>
+#else
 #include <openssl/evp.h>
+#endif
 
 #include <cstring>
 #include <stdexcept>
@@ -21,6 +23,54 @@ namespace
 const char kPasswordDigestType[] =
     "http://docs.oasis-open.org/wss/2004/01/oasis-200401-wss-username-token-profile-1.0#PasswordDigest";
 
+#if defined(_WIN32)
+std::string base64_encode(const std::string &bytes)
+{
+    DWORD n = 0;
+    const BYTE *p = reinterpret_cast<const BYTE *>(bytes.data());
+    const DWORD flags = CRYPT_STRING_BASE64 | CRYPT_STRING_NOCRLF;
+    if (!CryptBinaryToStringA(p, static_cast<DWORD>(bytes.size()), flags, nullptr, &n))
+        return "";
+    std::string out(n, '\0');
+    if (!CryptBinaryToStringA(p, static_cast<DWORD>(bytes.size()), flags, &out[0], &n))
+        return "";
+    out.resize(n);
+    return out;
+}
+
+bool base64_decode(const std::string &text, std::string *bytes)
+{
+    if (text.empty() || text.size() % 4 != 0)
+        return false;
+    DWORD n = static_cast<DWORD>(text.size());
+    std::string out(n, '\0');
+    if (!CryptStringToBinaryA(text.data(), static_cast<DWORD>(text.size()), CRYPT_STRING_BASE64,
+                              reinterpret_cast<BYTE *>(&out[0]), &n, nullptr, nullptr))
+        return false;
+    out.resize(n);
+    *bytes = out;
+    return true;
+}
+
+std::string sha1(const std::string &input)
+{
+    BCRYPT_ALG_HANDLE alg = nullptr;
+    BCRYPT_HASH_HANDLE hash = nullptr;
+    unsigned char md[20];
+    bool ok = BCRYPT_SUCCESS(BCryptOpenAlgorithmProvider(&alg, BCRYPT_SHA1_ALGORITHM, nullptr, 0)) &&
+              BCRYPT_SUCCESS(BCryptCreateHash(alg, &hash, nullptr, 0, nullptr, 0, 0)) &&
+              BCRYPT_SUCCESS(BCryptHashData(hash, reinterpret_cast<PUCHAR>(const_cast<char *>(input.data())),
+                                            static_cast<ULONG>(input.size()), 0)) &&
+              BCRYPT_SUCCESS(BCryptFinishHash(hash, md, sizeof md, 0));
+    if (hash)
+        BCryptDestroyHash(hash);
+    if (alg)
+        BCryptCloseAlgorithmProvider(alg, 0);
+    if (!ok)
+        throw std::runtime_error("fakedev: SHA-1");
+    return std::string(reinterpret_cast<char *>(md), sizeof md);
+}
+#else
 std::string base64_encode(const std::string &bytes)
 {
     std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
@@ -45,6 +95,16 @@ bool base64_decode(const std::string &text, std::string *bytes)
     return true;
 }
 
+std::string sha1(const std::string &input)
+{
+    unsigned char md[EVP_MAX_MD_SIZE];
+    unsigned int len = 0;
+    if (EVP_Digest(input.data(), input.size(), md, &len, EVP_sha1(), nullptr) != 1)
+        throw std::runtime_error("fakedev: SHA-1");
+    return std::string(reinterpret_cast<char *>(md), len);
+}
+#endif
+
 std::string attr_ending(const Node &n, const std::string &local)
 {
     for (const auto &a : n.attrs)
@@ -59,12 +119,7 @@ std::string attr_ending(const Node &n, const std::string &local)
 
 std::string password_digest(const std::string &nonce_bytes, const std::string &created, const std::string &password)
 {
-    std::string input = nonce_bytes + created + password;
-    unsigned char md[EVP_MAX_MD_SIZE];
-    unsigned int len = 0;
-    if (EVP_Digest(input.data(), input.size(), md, &len, EVP_sha1(), nullptr) != 1)
-        throw std::runtime_error("fakedev: SHA-1");
-    return base64_encode(std::string(reinterpret_cast<char *>(md), len));
+    return base64_encode(sha1(nonce_bytes + created + password));
 }
 
 TokenCheck check_password_digest(const Request &req, const std::string &user, const std::string &password)
@@ -280,10 +335,9 @@ PostResult post_raw(uint16_t port, const std::string &bytes, std::chrono::millis
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0)
             break;
-        pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, static_cast<int>(left.count())) <= 0)
+        if (net_wait_readable(fd, static_cast<int>(left.count())) <= 0)
             break;
-        ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+        int n = static_cast<int>(::recv(fd, buf, sizeof buf, 0));
         if (n <= 0)
         {
             r.closed = true;
@@ -291,7 +345,7 @@ PostResult post_raw(uint16_t port, const std::string &bytes, std::chrono::millis
         }
         r.response.append(buf, static_cast<size_t>(n));
     }
-    ::close(fd);
+    net_close(fd);
     r.elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     if (r.response.compare(0, 5, "HTTP/") == 0)
     {
@@ -331,15 +385,14 @@ bool StalledConnection::closed_by_peer(std::chrono::milliseconds timeout) const
 {
     if (m_fd < 0)
         return false;
-    pollfd p{m_fd, POLLIN, 0};
     char c;
-    return ::poll(&p, 1, static_cast<int>(timeout.count())) > 0 && ::recv(m_fd, &c, 1, MSG_PEEK) <= 0; /* an end or a reset */
+    return net_wait_readable(m_fd, static_cast<int>(timeout.count())) > 0 && ::recv(m_fd, &c, 1, MSG_PEEK) <= 0; /* an end or a reset */
 }
 
 void StalledConnection::release()
 {
     if (m_fd >= 0)
-        ::close(m_fd);
+        net_close(m_fd);
     m_fd = -1;
 }
 } // namespace fakedev

@@ -1,6 +1,6 @@
 #include "fakedev_mtom.h"
 
-#include <strings.h>
+#include "fakedev_net.h" /* strcasecmp */
 
 #include <algorithm>
 #include <cstdio>

@@ -178,7 +178,10 @@ def main():
     if a.deffile:
         lines = ["LIBRARY qx_sdk_ipc", "EXPORTS"]
         for name, conv, nbytes in sorted(set(exports)):
-            lines.append("    %s@%d" % (name, nbytes) if conv == "QX_SDK_STDCALL" else "    %s" % name)
+            # A stdcall export stands in the DLL's table as "_Name@N", the name the 32-bit
+            # compilers give it; the import library resolves "Name@N" of the callers to it.
+            lines.append("    %s@%d == _%s@%d" % (name, nbytes, name, nbytes) if conv == "QX_SDK_STDCALL"
+                         else "    %s" % name)
         write(a.deffile, "\n".join(lines) + "\n")
     return 0
 

@@ -63,19 +63,19 @@ int read_int_case(const IntCase &c, long long *v)
     }
     else if (t == "LONG")
     {
-        int x = 0;
+        LONG x = 0;
         err = read(c.text, &x, soap_in_LONG, c.attrs);
         *v = x;
     }
     else if (t == "ULONG")
     {
-        unsigned int x = 0;
+        ULONG x = 0;
         err = read(c.text, &x, soap_in_ULONG, c.attrs);
         *v = x;
     }
     else
     {
-        unsigned int x = 0;
+        BOOL_T x = 0;
         err = read(c.text, &x, soap_in_BOOL_T, c.attrs);
         *v = x;
     }
@@ -160,8 +160,8 @@ TEST(Scalars, FloatTextsBothWays)
 TEST(Scalars, WritersPrintSignedAndUnsignedDecimal)
 {
     char c = static_cast<char>(0xFF);
-    unsigned int u = 4294967295u;
-    int l = -5;
+    ULONG u = 4294967295u;
+    LONG l = -5;
     unsigned short us = 65535;
     EXPECT_EQ(to_xml([&](struct soap *s) { return soap_out_CHAR(s, "c", -1, &c, ""); }), "<c>-1</c>");
     EXPECT_EQ(to_xml([&](struct soap *s) { return soap_out_ULONG(s, "u", -1, &u, ""); }), "<u>4294967295</u>");

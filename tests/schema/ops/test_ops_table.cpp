@@ -143,7 +143,7 @@ std::string c_type_of_listed(std::string t)
 /* ------------------------------------------------------------------------- */
 template <class T> std::string type_name()
 {
-    if (std::is_same<T, unsigned int>::value)
+    if (std::is_same<T, ULONG>::value || std::is_same<T, unsigned int>::value) /* ULONG is long on Windows */
         return "ULONG";
     if (std::is_same<T, unsigned short>::value)
         return "USHORT";

@@ -208,14 +208,83 @@ int socket_last_error()
     return WSAGetLastError();
 }
 
+namespace
+{
+/* Waits up to iMilliseconds until the socket is readable (bWrite false) or writable (true),
+ * an error counting too: 1 then, 0 when the time ran out, -1 when the wait failed. select
+ * reports a failed connect in its error set, where the system's poll may report nothing. */
+int socket_wait(LONG lSocket, bool bWrite, int iMilliseconds)
+{
+    const SOCKET s = static_cast<SOCKET>(lSocket);
+    fd_set stWait, stError;
+    FD_ZERO(&stWait);
+    FD_ZERO(&stError);
+    FD_SET(s, &stWait);
+    FD_SET(s, &stError);
+    const int ms = iMilliseconds < 0 ? 0 : iMilliseconds;
+    timeval stTime{ms / 1000, (ms % 1000) * 1000};
+    const int r = ::select(0, bWrite ? nullptr : &stWait, bWrite ? &stWait : nullptr, &stError, &stTime);
+    return r > 0 ? 1 : (r == 0 ? 0 : -1);
+}
+} // namespace
+
 int socket_wait_readable(LONG lSocket, int iMilliseconds)
 {
-    WSAPOLLFD stPoll;
-    std::memset(&stPoll, 0, sizeof stPoll);
-    stPoll.fd = static_cast<SOCKET>(lSocket);
-    stPoll.events = POLLRDNORM;
-    int r = WSAPoll(&stPoll, 1, iMilliseconds < 0 ? 0 : iMilliseconds);
-    return r > 0 ? 1 : (r == 0 ? 0 : -1);
+    return socket_wait(lSocket, false, iMilliseconds);
+}
+
+ConnectStart socket_connect_start(LONG lSocket, uint32_t ulAddr, unsigned short usPort)
+{
+    const SOCKET s = static_cast<SOCKET>(lSocket);
+    u_long ulOn = 1;
+    if (::ioctlsocket(s, FIONBIO, &ulOn) != 0)
+        return ConnectStart::Failed;
+    struct sockaddr_in addr;
+    std::memset(&addr, 0, sizeof addr);
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = ulAddr;
+    addr.sin_port = htons(usPort);
+    if (::connect(s, reinterpret_cast<struct sockaddr *>(&addr), sizeof addr) == 0)
+        return ConnectStart::Connected;
+    return WSAGetLastError() == WSAEWOULDBLOCK ? ConnectStart::Pending : ConnectStart::Failed;
+}
+
+int socket_wait_connected(LONG lSocket, int iMilliseconds)
+{
+    return socket_wait(lSocket, true, iMilliseconds);
+}
+
+int socket_connect_result(LONG lSocket)
+{
+    int err = 0;
+    int len = sizeof err;
+    if (::getsockopt(static_cast<SOCKET>(lSocket), SOL_SOCKET, SO_ERROR, reinterpret_cast<char *>(&err), &len) != 0)
+        return WSAGetLastError();
+    return err;
+}
+
+int socket_set_nodelay(LONG lSocket)
+{
+    BOOL bOn = TRUE;
+    if (::setsockopt(static_cast<SOCKET>(lSocket), IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char *>(&bOn),
+                     sizeof bOn) != 0)
+        return WSAGetLastError();
+    return 0;
+}
+
+const char *error_text(int iErr, char *pcBuf, size_t ulSize)
+{
+    if (!pcBuf || ulSize == 0)
+        return "";
+    DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                             static_cast<DWORD>(iErr), 0, pcBuf, static_cast<DWORD>(ulSize), nullptr);
+    while (n > 0 && (pcBuf[n - 1] == '\r' || pcBuf[n - 1] == '\n' || pcBuf[n - 1] == ' ' || pcBuf[n - 1] == '.'))
+        --n;
+    if (n == 0)
+        (void)QUVO_SDK_snprintf(pcBuf, ulSize, "error %d", iErr);
+    else
+        pcBuf[n] = '\0';
+    return pcBuf;
 }
 
 bool ipv4_parse(const char *pcText, uint32_t *pulAddr)

@@ -198,6 +198,36 @@ std::FILE *file_from_handle(HANDLE h, int iFlags, const char *pcMode)
 }
 } // namespace
 
+bool qxp::private_folder(const char *pcPath)
+{
+    return pcPath && plain_folder(std::string(pcPath));
+}
+
+bool qxp::make_unique_folder(const char *pcPrefix, char *pcOut, size_t ulOutSize)
+{
+    if (!pcPrefix || !pcOut || ulOutSize == 0)
+        return false;
+    for (int iTry = 0; iTry < 16; ++iTry)
+    {
+        unsigned char aucRand[3];
+        if (!qxp::random_bytes(aucRand, sizeof aucRand))
+            return false;
+        char szEnd[8];
+        (void)QUVO_SDK_snprintf(szEnd, sizeof szEnd, "%02x%02x%02x", aucRand[0], aucRand[1], aucRand[2]);
+        const std::string strPath = std::string(pcPrefix) + szEnd;
+        if (strPath.size() >= ulOutSize)
+            return false;
+        if (create_private_folder(strPath))
+        {
+            std::memcpy(pcOut, strPath.c_str(), strPath.size() + 1);
+            return true;
+        }
+        if (GetLastError() != ERROR_ALREADY_EXISTS)
+            return false;
+    }
+    return false;
+}
+
 ULONG QUVO_SDK_getFreePathAccess(ULONG ulSize, char *pcPath)
 {
     std::string strRoot;

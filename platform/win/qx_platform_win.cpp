@@ -287,6 +287,23 @@ const char *error_text(int iErr, char *pcBuf, size_t ulSize)
     return pcBuf;
 }
 
+long socket_recv_from(LONG lSocket, void *pBuf, size_t ulLen, uint32_t *pulFrom)
+{
+    struct sockaddr_in addr;
+    int addrLen = sizeof addr;
+    std::memset(&addr, 0, sizeof addr);
+    const int n = ::recvfrom(static_cast<SOCKET>(lSocket), static_cast<char *>(pBuf), static_cast<int>(ulLen), 0,
+                             reinterpret_cast<struct sockaddr *>(&addr), &addrLen);
+    /* A datagram too long for the buffer fills it and fails here; its whole length is not
+     * told, only that it was longer. */
+    const bool bTooLong = n < 0 && WSAGetLastError() == WSAEMSGSIZE;
+    if (n < 0 && !bTooLong)
+        return -1;
+    if (pulFrom)
+        *pulFrom = addr.sin_family == AF_INET ? addr.sin_addr.s_addr : 0;
+    return bTooLong ? static_cast<long>(ulLen) + 1 : static_cast<long>(n);
+}
+
 bool ipv4_parse(const char *pcText, uint32_t *pulAddr)
 {
     if (!pcText || !pulAddr || !winsock_ready())

@@ -42,12 +42,7 @@ protected:
     void SetUp() override
     {
         CoreTest::SetUp();
-        cam = std::make_shared<fakedev::OnvifCamera>();
-        cam->with([&](fakedev::OnvifState &s) {
-            s.signer = cfg.user;
-            s.users = {{cfg.user, cfg.password, "Administrator"}};
-        });
-        fakedev::install_onvif_service(dev, cam);
+        cam = fakedev::install_onvif_camera(dev, cfg.user, cfg.password);
         user_id = login();
         dev.clear();
     }

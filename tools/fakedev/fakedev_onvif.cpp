@@ -395,6 +395,17 @@ void install_onvif_service(Device &dev, std::shared_ptr<OnvifCamera> camera)
         install(op.first, op.second);
 }
 
+std::shared_ptr<OnvifCamera> install_onvif_camera(Device &dev, const std::string &user, const std::string &password)
+{
+    auto camera = std::make_shared<OnvifCamera>();
+    camera->with([&](OnvifState &s) {
+        s.signer = user;
+        s.users = {{user, password, "Administrator"}};
+    });
+    install_onvif_service(dev, camera);
+    return camera;
+}
+
 std::string outline(const Request &req)
 {
     try

@@ -122,6 +122,9 @@ private:
 
 /* Installs the camera's ONVIF services on the device. */
 void install_onvif_service(Device &dev, std::shared_ptr<OnvifCamera> camera);
+/* A camera whose one ONVIF user, an administrator, signs every request, installed on the
+ * device. */
+std::shared_ptr<OnvifCamera> install_onvif_camera(Device &dev, const std::string &user, const std::string &password);
 
 /* An answer as the camera writes it: Body content in its envelope (SOAP 1.2 or 1.1),
  * with the service namespaces declared on the envelope. */

@@ -3,10 +3,7 @@
  */
 #include "fakedev_upgrade.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include "fakedev_net.h"
 
 #include <stdexcept>
 
@@ -32,7 +29,8 @@ std::string trap_packet(int result, size_t length)
 
 bool send_udp(uint16_t port, const std::string &bytes, const std::string &from)
 {
-    int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+    net_start();
+    int fd = static_cast<int>(::socket(AF_INET, SOCK_DGRAM, 0));
     if (fd < 0)
         return false;
     sockaddr_in local{};
@@ -43,9 +41,9 @@ bool send_udp(uint16_t port, const std::string &bytes, const std::string &from)
     to.sin_port = htons(port);
     bool ok = ::inet_pton(AF_INET, from.c_str(), &local.sin_addr) == 1 &&
               ::bind(fd, reinterpret_cast<sockaddr *>(&local), sizeof local) == 0 &&
-              ::sendto(fd, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr *>(&to), sizeof to) ==
-                  static_cast<ssize_t>(bytes.size());
-    ::close(fd);
+              ::sendto(fd, bytes.data(), static_cast<int>(bytes.size()), 0, reinterpret_cast<sockaddr *>(&to),
+                       sizeof to) == static_cast<int>(bytes.size());
+    net_close(fd);
     return ok;
 }
 

@@ -233,6 +233,40 @@ int socket_wait_readable(LONG lSocket, int iMilliseconds)
     return socket_wait(lSocket, false, iMilliseconds);
 }
 
+int socket_wait_writable(LONG lSocket, int iMilliseconds)
+{
+    return socket_wait(lSocket, true, iMilliseconds);
+}
+
+/* Winsock has no per-call "do not wait": a call goes ahead only once the socket is ready,
+ * otherwise it fails as "would block". */
+long socket_recv_now(LONG lSocket, void *pBuf, size_t ulLen)
+{
+    const int r = socket_wait(lSocket, false, 0);
+    if (r <= 0)
+    {
+        WSASetLastError(r == 0 ? WSAEWOULDBLOCK : WSAGetLastError());
+        return -1;
+    }
+    return ::recv(static_cast<SOCKET>(lSocket), static_cast<char *>(pBuf), static_cast<int>(ulLen), 0);
+}
+
+long socket_send_now(LONG lSocket, const void *pBuf, size_t ulLen)
+{
+    const int r = socket_wait(lSocket, true, 0);
+    if (r <= 0)
+    {
+        WSASetLastError(r == 0 ? WSAEWOULDBLOCK : WSAGetLastError());
+        return -1;
+    }
+    return ::send(static_cast<SOCKET>(lSocket), static_cast<const char *>(pBuf), static_cast<int>(ulLen), 0);
+}
+
+bool socket_would_block(int iError)
+{
+    return iError == WSAEWOULDBLOCK || iError == WSAEINTR;
+}
+
 ConnectStart socket_connect_start(LONG lSocket, uint32_t ulAddr, unsigned short usPort)
 {
     const SOCKET s = static_cast<SOCKET>(lSocket);

@@ -127,7 +127,9 @@ bool extract(const char *pcArchive, const char *pcDest)
         int iData;
         while ((iData = archive_read_data_block(r.a, &pBuf, &ulSize, &llOffset)) == ARCHIVE_OK)
         {
-            if (!qxp::native_seek(pstOut, llOffset) || std::fwrite(pBuf, 1, ulSize, pstOut) != ulSize)
+            /* an empty block comes without a buffer */
+            if (!qxp::native_seek(pstOut, llOffset) ||
+                (ulSize != 0 && std::fwrite(pBuf, 1, ulSize, pstOut) != ulSize))
             {
                 bOk = false;
                 break;

@@ -25,7 +25,7 @@ struct LogLine
     std::string text;
 };
 
-struct ReportEvent
+struct SessionReport
 {
     std::string user_id;
     ULONG type;
@@ -72,7 +72,7 @@ public:
                 return true;
         return false;
     }
-    std::vector<ReportEvent> report_events()
+    std::vector<SessionReport> report_events()
     {
         std::lock_guard<std::mutex> lock(m);
         return reports;
@@ -87,7 +87,7 @@ private:
     std::mutex m;
     std::condition_variable cv;
     std::vector<LogLine> logs;
-    std::vector<ReportEvent> reports;
+    std::vector<SessionReport> reports;
 };
 
 class CoreTest : public ::testing::Test

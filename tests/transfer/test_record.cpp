@@ -140,7 +140,7 @@ protected:
         for (int i = 0; i < 1000 && qx::record_threads_running() != 0; ++i)
             std::this_thread::sleep_for(10ms);
         std::vector<ULONG> out;
-        for (const ReportEvent &e : Sink::get().report_events())
+        for (const SessionReport &e : Sink::get().report_events())
             if (e.type == QX_SDK_REPORT_DOWNLOAD_RESULT && e.user_id == user_id)
                 out.push_back(e.value);
         return out;
@@ -457,7 +457,7 @@ TEST_F(RecordTest, DownloadsOfTwoSessionsRunSideBySide)
     gate->release();
     (void)results();
     std::map<std::string, ULONG> by_user;
-    for (const ReportEvent &e : Sink::get().report_events())
+    for (const SessionReport &e : Sink::get().report_events())
         if (e.type == QX_SDK_REPORT_DOWNLOAD_RESULT)
             by_user[e.user_id] = e.value;
     EXPECT_EQ(by_user, (std::map<std::string, ULONG>{{user_id, 0}, {"2002", 0}}));

@@ -340,7 +340,7 @@ TEST_F(UpgradeTest, AThreadOfADroppedSessionNeverTouchesALaterSessionInItsEntry)
     ASSERT_EQ(QX_SDK_Logout(user_id.c_str()), ERR_SDK_SUCCEED);
     ASSERT_EQ(login(), user_id);
     ASSERT_EQ(user(), entry) << "the same entry";
-    const std::vector<ReportEvent> got = reports(1);
+    const std::vector<SessionReport> got = reports(1);
     EXPECT_EQ(typed(got), (std::vector<std::pair<ULONG, ULONG>>{{QX_SDK_REPORT_UPDATE_RESULT, ERR_SDK_UPDATE_TIMEOUT}}));
     std::this_thread::sleep_for(300ms);
     EXPECT_EQ(Sink::get().report_events().size(), 1u) << "no loss of the new session";

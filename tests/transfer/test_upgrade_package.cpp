@@ -37,7 +37,7 @@ protected:
         Sink::get().clear();
         dev.clear();
         EXPECT_EQ(QX_SDK_Upgrade(user_id.c_str(), pkg.c_str(), boot), ERR_SDK_SUCCEED);
-        std::vector<ReportEvent> got = reports(expect == ERR_SDK_UPDATE_NOT_STARTED ? 1 : 2);
+        std::vector<SessionReport> got = reports(expect == ERR_SDK_UPDATE_NOT_STARTED ? 1 : 2);
         EXPECT_FALSE(got.empty());
         if (!got.empty())
         {

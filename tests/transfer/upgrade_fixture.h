@@ -62,17 +62,17 @@ protected:
     }
 
     /* Waits for n reports in all. */
-    std::vector<ReportEvent> reports(size_t n, std::chrono::milliseconds timeout = 20s)
+    std::vector<SessionReport> reports(size_t n, std::chrono::milliseconds timeout = 20s)
     {
         EXPECT_TRUE(Sink::get().wait_report(n, timeout)) << "waited for " << n << " reports";
         return Sink::get().report_events();
     }
     /* The upgrade result (report type 1) and, unless the session stays, its loss (type 0),
      * as pairs of type and value. */
-    static std::vector<std::pair<ULONG, ULONG>> typed(const std::vector<ReportEvent> &events)
+    static std::vector<std::pair<ULONG, ULONG>> typed(const std::vector<SessionReport> &events)
     {
         std::vector<std::pair<ULONG, ULONG>> out;
-        for (const ReportEvent &e : events)
+        for (const SessionReport &e : events)
             out.emplace_back(e.type, e.value);
         return out;
     }

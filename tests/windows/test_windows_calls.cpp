@@ -1,11 +1,13 @@
 /* The Windows build's own road through the library, end to end against the fake camera:
- * a file sent as an attachment from a local path written with backslashes, an ONVIF call
- * with its WS-Security token, and the separator rules of the local paths. */
+ * a file sent as an attachment from a local path written with backslashes, a recording
+ * downloaded into a local transport-stream file, an ONVIF call with its WS-Security token,
+ * and the separator rules of the local paths. */
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core_fixture.h"
@@ -13,6 +15,9 @@
 #include "fakedev_mtom.h"
 #include "fakedev_onvif.h"
 #include "qx_platform.h"
+#include "qx_sdk_ipc_record.h"
+#include "record_gen.h"
+#include "record_writer.h"
 
 namespace
 {
@@ -32,6 +37,58 @@ struct TempFile
     ~TempFile() { std::remove(path.c_str()); }
     std::string path;
 };
+
+std::string read_file(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+/* An H.264 elementary stream of frames: parameter sets and an IDR slice, then P slices;
+ * the slice bytes hold no zero, so no start code hides in them. */
+std::string elementary_stream(int frames)
+{
+    std::string es;
+    unsigned x = 12345;
+    auto nal = [&](unsigned char head, size_t len) {
+        es += std::string("\0\0\0\1", 4);
+        es += static_cast<char>(head);
+        es += static_cast<char>(0x80); /* the frame's first slice */
+        for (size_t i = 0; i < len; ++i)
+        {
+            x = x * 1103515245u + 12345u;
+            es += static_cast<char>(1 + (x >> 16) % 255);
+        }
+    };
+    for (int f = 0; f < frames; ++f)
+    {
+        if (f % 10 == 0)
+        {
+            nal(0x67, 12); /* sequence and picture parameter sets */
+            nal(0x68, 4);
+            nal(0x65, 6000 + 37 * f);
+        }
+        else
+        {
+            nal(0x41, 900 + 53 * f);
+        }
+    }
+    return es;
+}
+
+bool append_ts(void *out, const uint8_t *data, size_t len)
+{
+    static_cast<std::string *>(out)->append(reinterpret_cast<const char *>(data), len);
+    return true;
+}
+
+void no_clock(void *, uint64_t *sec, uint32_t *msec)
+{
+    *sec = 0;
+    *msec = 0;
+}
 } // namespace
 
 class WindowsCallsTest : public CoreTest
@@ -76,6 +133,66 @@ TEST_F(WindowsCallsTest, AFileFromABackslashPathIsSentAsItsAttachment)
     EXPECT_TRUE(parts[1].body == data) << "the attachment differs from the file";
     fakedev::Node info = dev.requests("SDK-NotifyImportFontFile")[0].operation_node();
     EXPECT_EQ(info.child("pstFontInfo")->child("ulFontFileSize")->text, "70000");
+}
+
+TEST_F(WindowsCallsTest, ARecordingIsDownloadedIntoATransportStreamFileAtAWindowsPath)
+{
+    /* the record file: its header, then the packets of the frames with audio and stray bytes */
+    const std::string es = elementary_stream(30);
+    std::string record(qx::tsmux::kRecordHeaderBytes, '\x33');
+    qx::recgen::Options opt;
+    opt.uiParts = 2;
+    opt.uiAudioEvery = 3;
+    opt.ulGarbage = 5;
+    auto to_record = [&](const uint8_t *d, size_t n) { record.append(reinterpret_cast<const char *>(d), n); };
+    ASSERT_EQ(qx::recgen::Generate(reinterpret_cast<const uint8_t *>(es.data()), es.size(), opt, to_record), 30u);
+    /* what the muxer makes of that file handed to it in one piece (the packets carry their
+     * own time stamps: no clock is read) */
+    std::string expected;
+    std::unique_ptr<qx::tsmux::RecordWriter> muxer = qx::tsmux::RecordWriter::Create(
+        qx::tsmux::RecordSink{&expected, append_ts}, qx::tsmux::WallClock{nullptr, no_clock});
+    ASSERT_TRUE(muxer);
+    muxer->Write(reinterpret_cast<const uint8_t *>(record.data()), record.size());
+    ASSERT_EQ(muxer->Finish(), qx::tsmux::RecordResult::kOk);
+    ASSERT_GT(expected.size(), es.size());
+    ASSERT_EQ(expected.size() % 188, 0u);
+
+    const std::string name = "/mnt/sd/record/20261201_100000.rec";
+    dev.on("SDK-GetRecordFileNameByTime", [name](const fakedev::Request &) {
+        return fakedev::Reply::soap("<QX-SDK-RECORD-FILE-NAME-S>" + fakedev::char_array("szRecordFileName", name, 256) +
+                                    "</QX-SDK-RECORD-FILE-NAME-S>");
+    });
+    const std::string uid = cfg.user_id;
+    dev.on("SDK-GetData", [uid, record](const fakedev::Request &) {
+        fakedev::MtomForm form;
+        form.chunked = true;
+        return fakedev::mtom_answer(fakedev::user_token_header(uid),
+                                    "<QUVO-QX-SDK-MIME-DATA-S xmime4:contentType=\"*/*\"><xop:Include "
+                                    "href=\"cid:record.rec\"/></QUVO-QX-SDK-MIME-DATA-S>",
+                                    {{"record.rec", "*/*", record}}, form);
+    });
+    TempFile out("qx_windows_record.ts", "left from before");
+    ASSERT_NE(out.path.find('\\'), std::string::npos) << out.path;
+
+    const QUVO_QX_TIME_S from = {2026, 12, 1, 10, 0, 30, 2, 250}, to = {2026, 12, 1, 10, 5, 30, 2, 250};
+    ASSERT_EQ(QX_SDK_DownloadFileByTime(user_id.c_str(), 0, 0, from, to, out.path.c_str()), ERR_SDK_SUCCEED);
+    std::vector<ULONG> results;
+    for (int i = 0; i < 300 && results.empty(); ++i) /* the report comes from the download's threads */
+    {
+        for (const SessionReport &r : Sink::get().report_events())
+            if (r.type == QX_SDK_REPORT_DOWNLOAD_RESULT)
+                results.push_back(r.value);
+        if (results.empty())
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_EQ(results, std::vector<ULONG>{ERR_SDK_SUCCEED});
+
+    const std::string got = read_file(out.path);
+    EXPECT_EQ(got.size(), expected.size());
+    EXPECT_TRUE(got == expected) << "the file differs from the muxer's stream";
+    std::vector<fakedev::Request> gets = dev.requests("SDK-GetData");
+    ASSERT_EQ(gets.size(), 1u);
+    EXPECT_EQ(gets[0].operation_node().child("pcFileID")->text, name);
 }
 
 TEST_F(WindowsCallsTest, AnOnvifCallCarriesTheSessionsToken)

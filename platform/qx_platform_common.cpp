@@ -1,8 +1,9 @@
 /*
  * The parts of the platform layer written once for every system, on the C++ standard
- * library: the thread handles, sleeps, bounded
- * formatting, and the reduction of outside names to safe base names with the joining of
- * a folder and a name. platform/<system>/ holds only what differs.
+ * library: the thread handles, sleeps, bounded formatting, the reduction of outside names
+ * to safe base names with the joining of a folder and a name, and the private temporary
+ * folder with the check of what lies inside it. platform/<system>/ holds only what
+ * differs.
  */
 #include <atomic>
 #include <chrono>
@@ -10,9 +11,11 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <mutex>
 #include <new>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "qx_platform.h"
 #include "qx_platform_native.h"
@@ -174,6 +177,8 @@ bool join_path(const char *pcFolder, const char *pcName, char *pcOut, size_t ulO
     return true;
 }
 
+namespace
+{
 bool path_strictly_inside(const std::string &strRoot, const char *pcPath)
 {
     if (strRoot.empty() || !pcPath)
@@ -199,6 +204,7 @@ bool path_strictly_inside(const std::string &strRoot, const char *pcPath)
     }
     return true;
 }
+} // namespace
 
 const char *path_base_name(const char *pcPath)
 {
@@ -211,3 +217,58 @@ const char *path_base_name(const char *pcPath)
     return pcBase;
 }
 } // namespace qxp
+
+/* ------------------------------------------------------------------------- */
+/* The private temporary folder                                              */
+/* ------------------------------------------------------------------------- */
+
+namespace
+{
+constexpr ULONG kOk = 0;
+constexpr ULONG kFail = 357;
+
+std::mutex gTempRootMutex;
+std::string gTempRoot; /* "<temp folder>qx_sdk_" and a unique ending, without the separator */
+
+/* The private temporary folder, made on first use and made anew when it is gone or is no
+ * longer a private folder of this user. */
+bool temp_root(std::string *pstrRoot)
+{
+    std::lock_guard<std::mutex> lock(gTempRootMutex);
+    if (gTempRoot.empty() || !qxp::private_folder(gTempRoot.c_str()))
+    {
+        std::string strBase;
+        if (!qxp::native_temp_folder(&strBase))
+            return false;
+        const std::string strPrefix = strBase + "qx_sdk_";
+        std::vector<char> acRoot(strPrefix.size() + 32);
+        if (!qxp::make_unique_folder(strPrefix.c_str(), acRoot.data(), acRoot.size()) ||
+            !qxp::private_folder(acRoot.data()))
+            return false;
+        gTempRoot = acRoot.data();
+    }
+    *pstrRoot = gTempRoot;
+    return true;
+}
+} // namespace
+
+bool qxp::inside_temp_root(const char *pcFolder)
+{
+    std::string strRoot;
+    {
+        std::lock_guard<std::mutex> lock(gTempRootMutex);
+        strRoot = gTempRoot;
+    }
+    return path_strictly_inside(strRoot, pcFolder);
+}
+
+ULONG QUVO_SDK_getFreePathAccess(ULONG ulSize, char *pcPath)
+{
+    std::string strRoot;
+    if (!pcPath || !ulSize || !temp_root(&strRoot) || strRoot.size() + 2 > ulSize)
+        return kFail;
+    std::memcpy(pcPath, strRoot.data(), strRoot.size());
+    pcPath[strRoot.size()] = qxp::kPathSeparator;
+    pcPath[strRoot.size() + 1] = '\0';
+    return kOk;
+}

@@ -36,11 +36,15 @@ std::FILE *native_create_file(const char *pcPath);
  * binary mode, with its size and its time of change in seconds since 1970; nullptr when it
  * cannot be opened or is no plain file. */
 std::FILE *native_open_regular(const char *pcPath, int64_t *pllSize, int64_t *pllMtime);
-/* Whether pcPath names a folder strictly inside strRoot, judged on the text alone (so
- * that no link can take it elsewhere): the root's text, a separator, then components none
- * of which is empty, "." or ".." (nor holds a ":" on Windows); trailing separators are
- * dropped. */
-bool path_strictly_inside(const std::string &strRoot, const char *pcPath);
+/* The system's folder for temporary files, ending in the separator; false when it cannot
+ * be had. The private temporary folder of QUVO_SDK_getFreePathAccess is made inside it. */
+bool native_temp_folder(std::string *pstrFolder);
+/* Whether pcFolder names a folder strictly inside the private temporary folder of
+ * QUVO_SDK_getFreePathAccess, judged on the text alone (so that no link can take it
+ * elsewhere): the folder's text, a separator, then components none of which is empty, "."
+ * or ".." (nor holds a ":" on Windows); trailing separators are dropped. False before the
+ * folder was made. */
+bool inside_temp_root(const char *pcFolder);
 /* Moves an open file's position to llOffset bytes from its start. */
 bool native_seek(std::FILE *pstFile, int64_t llOffset);
 } // namespace qxp

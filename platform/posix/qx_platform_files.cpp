@@ -13,7 +13,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 #include <string>
 
 #include "qx_platform.h"
@@ -26,9 +25,6 @@ constexpr ULONG kFail = 357;
 constexpr ULONG kInvalid = 358;
 constexpr size_t kBlock = 64 * 1024;
 
-std::mutex gTempRootMutex;
-std::string gTempRoot; /* "<tmp>/qx_sdk_XXXXXX", without the separator */
-
 /* A folder that is ours: a real folder (no link), owned by this user, no one else may
  * write into it. */
 bool private_folder(const std::string &path)
@@ -36,36 +32,6 @@ bool private_folder(const std::string &path)
     struct stat st;
     return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid() &&
            (st.st_mode & 0077) == 0;
-}
-
-bool temp_root(std::string *pstrRoot)
-{
-    std::lock_guard<std::mutex> lock(gTempRootMutex);
-    if (gTempRoot.empty() || !private_folder(gTempRoot))
-    {
-        const char *pcBase = std::getenv("TMPDIR");
-        if (!pcBase || pcBase[0] != '/')
-            pcBase = "/tmp";
-        std::string strTemplate = std::string(pcBase) + (pcBase[std::strlen(pcBase) - 1] == '/' ? "" : "/") +
-                                  "qx_sdk_XXXXXX";
-        if (!mkdtemp(&strTemplate[0]) || !private_folder(strTemplate))
-            return false;
-        gTempRoot = strTemplate;
-    }
-    *pstrRoot = gTempRoot;
-    return true;
-}
-
-/* Whether the folder lies strictly inside the temporary root, judged on the text (no
- * ".." component) so that no link can take it elsewhere. */
-bool inside_temp_root(const char *pcFolder)
-{
-    std::string strRoot;
-    {
-        std::lock_guard<std::mutex> lock(gTempRootMutex);
-        strRoot = gTempRoot;
-    }
-    return qxp::path_strictly_inside(strRoot, pcFolder);
 }
 
 int remove_entry(const char *pcPath, const struct stat *, int iFlag, struct FTW *)
@@ -108,15 +74,13 @@ bool qxp::make_unique_folder(const char *pcPrefix, char *pcOut, size_t ulOutSize
     return true;
 }
 
-ULONG QUVO_SDK_getFreePathAccess(ULONG ulSize, char *pcPath)
+bool qxp::native_temp_folder(std::string *pstrFolder)
 {
-    std::string strRoot;
-    if (!pcPath || !ulSize || !temp_root(&strRoot) || strRoot.size() + 2 > ulSize)
-        return kFail;
-    std::memcpy(pcPath, strRoot.data(), strRoot.size());
-    pcPath[strRoot.size()] = '/';
-    pcPath[strRoot.size() + 1] = '\0';
-    return kOk;
+    const char *pcBase = std::getenv("TMPDIR");
+    if (!pcBase || pcBase[0] != '/')
+        pcBase = "/tmp";
+    *pstrFolder = std::string(pcBase) + (pcBase[std::strlen(pcBase) - 1] == '/' ? "" : "/");
+    return true;
 }
 
 ULONG QUVO_SDK_Access(const char *pcPath)
@@ -140,7 +104,7 @@ ULONG QUVO_SDK_mkdir(const char *pcFolder, ULONG ulMode)
 
 ULONG QUVO_SDK_rmdir(const char *pcFolder)
 {
-    if (!pcFolder || !inside_temp_root(pcFolder))
+    if (!pcFolder || !qxp::inside_temp_root(pcFolder))
         return kInvalid;
     struct stat st;
     if (lstat(pcFolder, &st) != 0)

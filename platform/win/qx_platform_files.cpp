@@ -13,7 +13,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 #include <string>
 
 #include "qx_platform.h"
@@ -78,11 +77,8 @@ class Digest
 };
 
 /* ------------------------------------------------------------------------- */
-/* The private temporary folder.                                              */
+/* Private folders.                                                          */
 /* ------------------------------------------------------------------------- */
-
-std::mutex gTempRootMutex;
-std::string gTempRoot; /* "<temp>\qx_sdk_XXXXXXXX", without the separator */
 
 /* A real folder (no link or junction). */
 bool plain_folder(const std::string &path)
@@ -105,52 +101,6 @@ bool create_private_folder(const std::string &path)
     if (pSd)
         LocalFree(pSd);
     return bMade != FALSE;
-}
-
-bool temp_root(std::string *pstrRoot)
-{
-    std::lock_guard<std::mutex> lock(gTempRootMutex);
-    if (gTempRoot.empty() || !plain_folder(gTempRoot))
-    {
-        char szBase[MAX_PATH + 1];
-        const DWORD n = GetTempPathA(sizeof szBase, szBase);
-        if (n == 0 || n >= sizeof szBase)
-            return false;
-        std::string strBase(szBase, n);
-        if (!is_sep(strBase.back()))
-            strBase += '\\';
-        bool bMade = false;
-        std::string strPath;
-        for (int iTry = 0; iTry < 16 && !bMade; ++iTry)
-        {
-            unsigned char aucRand[4];
-            if (!qxp::random_bytes(aucRand, sizeof aucRand))
-                return false;
-            char szName[16];
-            (void)QUVO_SDK_snprintf(szName, sizeof szName, "qx_sdk_%02x%02x%02x%02x", aucRand[0], aucRand[1],
-                                    aucRand[2], aucRand[3]);
-            strPath = strBase + szName;
-            bMade = create_private_folder(strPath);
-        }
-        if (!bMade || !plain_folder(strPath))
-            return false;
-        gTempRoot = strPath;
-    }
-    *pstrRoot = gTempRoot;
-    return true;
-}
-
-/* Whether the folder lies strictly inside the temporary root, judged on the text (the
- * root as this layer made it, no "." or ".." component, either separator) so that no link
- * can take it elsewhere. */
-bool inside_temp_root(const char *pcFolder)
-{
-    std::string strRoot;
-    {
-        std::lock_guard<std::mutex> lock(gTempRootMutex);
-        strRoot = gTempRoot;
-    }
-    return qxp::path_strictly_inside(strRoot, pcFolder);
 }
 
 /* Removes the folder and what it holds. A link or junction is removed itself, never
@@ -228,15 +178,16 @@ bool qxp::make_unique_folder(const char *pcPrefix, char *pcOut, size_t ulOutSize
     return false;
 }
 
-ULONG QUVO_SDK_getFreePathAccess(ULONG ulSize, char *pcPath)
+bool qxp::native_temp_folder(std::string *pstrFolder)
 {
-    std::string strRoot;
-    if (!pcPath || !ulSize || !temp_root(&strRoot) || strRoot.size() + 2 > ulSize)
-        return kFail;
-    std::memcpy(pcPath, strRoot.data(), strRoot.size());
-    pcPath[strRoot.size()] = '\\';
-    pcPath[strRoot.size() + 1] = '\0';
-    return kOk;
+    char szBase[MAX_PATH + 1];
+    const DWORD n = GetTempPathA(sizeof szBase, szBase);
+    if (n == 0 || n >= sizeof szBase)
+        return false;
+    *pstrFolder = std::string(szBase, n);
+    if (!is_sep(pstrFolder->back()))
+        *pstrFolder += '\\';
+    return true;
 }
 
 ULONG QUVO_SDK_Access(const char *pcPath)
@@ -259,7 +210,7 @@ ULONG QUVO_SDK_mkdir(const char *pcFolder, ULONG)
 
 ULONG QUVO_SDK_rmdir(const char *pcFolder)
 {
-    if (!pcFolder || !inside_temp_root(pcFolder))
+    if (!pcFolder || !qxp::inside_temp_root(pcFolder))
         return kInvalid;
     std::string strFolder(pcFolder);
     while (strFolder.size() > 1 && is_sep(strFolder.back()))

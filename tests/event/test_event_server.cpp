@@ -1,16 +1,8 @@
 /* The event server: its port, its answers, one connection at a time, and its start and
  * stop with the library. */
 #include "event_fixture.h"
+#include "fakedev_listening.h"
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <dirent.h>
-
-#include <fstream>
-#include <set>
-#include <sstream>
 #include <thread>
 
 namespace
@@ -163,49 +155,15 @@ TEST_F(EventServerTest, ARequestOfMoreThanAMegabyteIsNotReadAndTheServerGoesOn)
     EXPECT_TRUE(EventSink::get().wait(1, 0, std::chrono::seconds(2)));
 }
 
-/* Whether a socket of this process listens on the TCP port. Other test processes start
- * their own event servers on the same scope and may take a port the moment it is free,
- * so a bind attempt would not tell whose socket holds it. */
-static bool this_process_listens_on(USHORT usPort)
-{
-    std::set<std::string> inodes;
-    if (DIR *d = ::opendir("/proc/self/fd"))
-    {
-        while (dirent *e = ::readdir(d))
-        {
-            char target[64] = {0};
-            std::string link = std::string("/proc/self/fd/") + e->d_name;
-            ssize_t n = ::readlink(link.c_str(), target, sizeof target - 1);
-            std::string t(target, n > 0 ? static_cast<size_t>(n) : 0);
-            if (t.rfind("socket:[", 0) == 0)
-                inodes.insert(t.substr(8, t.size() - 9));
-        }
-        ::closedir(d);
-    }
-    std::ifstream tcp("/proc/self/net/tcp");
-    std::string line;
-    std::getline(tcp, line); /* the column names */
-    while (std::getline(tcp, line))
-    {
-        std::istringstream in(line);
-        std::string sl, local, remote, state, queues, timer, retr, uid, timeout, inode;
-        in >> sl >> local >> remote >> state >> queues >> timer >> retr >> uid >> timeout >> inode;
-        unsigned long ulPort = std::stoul(local.substr(local.find(':') + 1), nullptr, 16);
-        if (ulPort == usPort && state == "0A" && inodes.count(inode))
-            return true;
-    }
-    return false;
-}
-
 TEST_F(EventServerTest, StopsWithTheLibraryAndReleasesItsPort)
 {
     USHORT port = gusEventServerPort.load();
-    EXPECT_TRUE(this_process_listens_on(port)) << "the server listens before the stop";
+    EXPECT_TRUE(fakedev::this_process_listens_on(port)) << "the server listens before the stop";
     auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(QX_SDK_Cleanup(), ERR_SDK_SUCCEED);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500));
     EXPECT_EQ(gusEventServerPort.load(), 0);
-    EXPECT_TRUE(port != 0 && !this_process_listens_on(port)) << "the listening socket is closed";
+    EXPECT_TRUE(port != 0 && !fakedev::this_process_listens_on(port)) << "the listening socket is closed";
 
     ULONG instance = 0;
     EXPECT_EQ(QX_SDK_EVENT_Subscribe(user_id.c_str(), QX_SDK_SUBSCRIBE_STATUS, nullptr, &instance),

@@ -1,11 +1,8 @@
 /* The start of the library when the event server gets no port. Runs alone: it holds every
  * port of the event server's scope for a moment. */
 #include "core_fixture.h"
+#include "qx_platform.h"
 #include "qx_sdk_event.h"
-
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 TEST(EventServerStart, WithoutAPortTheStartFailsAndNoPortIsAnnounced)
 {
@@ -23,7 +20,7 @@ TEST(EventServerStart, WithoutAPortTheStartFailsAndNoPortIsAnnounced)
     EXPECT_EQ(gusEventServerPort.load(), 0);
     EXPECT_EQ(QX_SDK_Cleanup(), ERR_SDK_SUCCEED) << "nothing to stop";
     for (int fd : held)
-        ::close(fd);
+        QUVO_SDK_closesocket(fd);
 
     ASSERT_EQ(QX_SDK_Initiate(), ERR_SDK_SUCCEED) << "a later start works";
     EXPECT_NE(gusEventServerPort.load(), 0);

@@ -3,8 +3,6 @@
  * messages with the checks they share. */
 #include "event_fixture.h"
 
-#include <ctime>
-
 using fakedev::Item;
 using fakedev::NotifyMessage;
 
@@ -34,17 +32,11 @@ template <size_t N> void set_text(CHAR (&field)[N], const char *text)
     std::memcpy(field, text, std::strlen(text));
 }
 
-/* The time stamp the messages of fakedev carry, 2026-03-04T05:06:07Z. */
+/* The time stamp the messages of fakedev carry, 2026-03-04T05:06:07Z, in seconds since
+ * 1970 (date -u -d 2026-03-04T05:06:07Z +%s). */
 LONG message_time()
 {
-    std::tm t{};
-    t.tm_year = 2026 - 1900;
-    t.tm_mon = 2;
-    t.tm_mday = 4;
-    t.tm_hour = 5;
-    t.tm_min = 6;
-    t.tm_sec = 7;
-    return static_cast<LONG>(timegm(&t));
+    return 1772600767;
 }
 } // namespace
 

@@ -4,7 +4,6 @@
 #include "event_fixture.h"
 
 #include <algorithm>
-#include <ctime>
 
 using SubscribeTest = EventTest;
 
@@ -85,11 +84,10 @@ TEST_F(SubscribeTest, LoginSubscribesToTheStatusTopicsWithAVerifiedDigest)
                           "\"></wsnt:TopicExpression>"),
               std::string::npos)
         << "a start and an end tag with nothing between";
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    const char *expected = termination_text(static_cast<ULONG>(local.tm_year + 1900));
-    ASSERT_NE(expected, nullptr) << "the year " << local.tm_year + 1900 << " is missing from kTerminationTexts";
+    ULONG aulNow[QUVO_SDK_TM_COUNT] = {0};
+    const ULONG ulYear = QUVO_SDK_localtime(aulNow)[QUVO_SDK_TM_YEAR];
+    const char *expected = termination_text(ulYear);
+    ASSERT_NE(expected, nullptr) << "the year " << ulYear << " is missing from kTerminationTexts";
     EXPECT_EQ(op.child("InitialTerminationTime")->text, expected);
 
     QX_SDK_SUBSCRIBE_SLOT_S s = slot(0);
@@ -376,11 +374,14 @@ TEST_F(KeepAliveDropTest, ASessionDroppedByTheKeepAliveIsNotUnsubscribed)
     EXPECT_EQ(dev.count("Unsubscribe"), 0u);
 }
 
+/* Two callbacks to tell apart (stdcall on Windows, which no lambda converts to). */
+static void QX_SDK_STDCALL first_alarm_callback(const CHAR *, QX_SDK_ALARM_INFO_S *) {}
+static void QX_SDK_STDCALL second_alarm_callback(const CHAR *, QX_SDK_ALARM_INFO_S *) {}
+
 TEST(AlarmCallback, RegistrationChecksItsArguments)
 {
-    auto cb = [](const CHAR *, QX_SDK_ALARM_INFO_S *) {};
-    QX_SDK_ALARM_TRAP_PF f = cb;
-    QX_SDK_ALARM_TRAP_PF g = [](const CHAR *, QX_SDK_ALARM_INFO_S *) {};
+    QX_SDK_ALARM_TRAP_PF f = first_alarm_callback;
+    QX_SDK_ALARM_TRAP_PF g = second_alarm_callback;
     EXPECT_EQ(QX_SDK_EVENT_RegAlarmTrapCallBack(f, nullptr, 0), ERR_SDK_SUCCEED);
     EXPECT_EQ(QX_SDK_EVENT_RegAlarmTrapCallBack(f, "", 0), ERR_SDK_SUCCEED);
     EXPECT_EQ(QX_SDK_EVENT_RegAlarmTrapCallBack(g, "192.168.1.2", 0), ERR_SDK_INPUT_PARAM_INVALID);

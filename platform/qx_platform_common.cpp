@@ -76,6 +76,17 @@ LONG QUVO_SDK_thr_create(QUVO_SDK_THR_PROC_PF pfProc, void *pArg, ULONG, ULONG, 
     return h;
 }
 
+bool qxp::civil_time_valid(const CivilTime &t)
+{
+    static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (t.iYear < 1601 || t.iYear > 30827 || t.iMon < 1 || t.iMon > 12 || t.iHour < 0 || t.iHour > 23 ||
+        t.iMin < 0 || t.iMin > 59 || t.iSec < 0 || t.iSec > 59)
+        return false;
+    const bool bLeap = (t.iYear % 4 == 0 && t.iYear % 100 != 0) || t.iYear % 400 == 0;
+    const int iDays = kDays[t.iMon - 1] + (t.iMon == 2 && bLeap ? 1 : 0);
+    return t.iDay >= 1 && t.iDay <= iDays;
+}
+
 void QUVO_SDK_thr_close(LONG)
 {
     /* threads are detached; a handle holds no resource */

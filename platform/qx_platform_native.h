@@ -45,6 +45,9 @@ bool native_temp_folder(std::string *pstrFolder);
  * or ".." (nor holds a ":" on Windows); trailing separators are dropped. False before the
  * folder was made. */
 bool inside_temp_root(const char *pcFolder);
+/* Whether the fields make a date and time of the years 1601 to 30827: month 13, 31 April
+ * and 29 February of a common year are none. */
+bool civil_time_valid(const CivilTime &stTime);
 /* Moves an open file's position to llOffset bytes from its start. */
 bool native_seek(std::FILE *pstFile, int64_t llOffset);
 } // namespace qxp

@@ -275,22 +275,6 @@ void utc_breakdown(int64_t llTime, int *piYear, int *piMon, int *piDay, int *piH
     *piMin = stTm.tm_min;
     *piSec = stTm.tm_sec;
 }
-namespace
-{
-constexpr int kCivilFirstYear = 1601;
-constexpr int kCivilLastYear = 30827;
-
-bool civil_time_valid(const CivilTime &t)
-{
-    static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (t.iYear < kCivilFirstYear || t.iYear > kCivilLastYear || t.iMon < 1 || t.iMon > 12 || t.iHour < 0 ||
-        t.iHour > 23 || t.iMin < 0 || t.iMin > 59 || t.iSec < 0 || t.iSec > 59)
-        return false;
-    bool bLeap = (t.iYear % 4 == 0 && t.iYear % 100 != 0) || t.iYear % 400 == 0;
-    int iDays = kDays[t.iMon - 1] + (t.iMon == 2 && bLeap ? 1 : 0);
-    return t.iDay >= 1 && t.iDay <= iDays;
-}
-} // namespace
 
 bool civil_time_shift(CivilTime *pstTime, int64_t llSeconds)
 {

@@ -384,11 +384,9 @@ void utc_breakdown(int64_t llTime, int *piYear, int *piMon, int *piDay, int *piH
 
 bool civil_time_shift(CivilTime *pstTime, int64_t llSeconds)
 {
-    /* The system's calendar covers exactly the years 1601 to 30827 and refuses fields out
-     * of range (month 13, 31 April) instead of normalising them. */
-    if (!pstTime || pstTime->iYear < 1601 || pstTime->iYear > 30827 || pstTime->iMon < 1 || pstTime->iMon > 12 ||
-        pstTime->iDay < 1 || pstTime->iDay > 31 || pstTime->iHour < 0 || pstTime->iHour > 23 || pstTime->iMin < 0 ||
-        pstTime->iMin > 59 || pstTime->iSec < 0 || pstTime->iSec > 59)
+    /* The fields are checked here, not left to the system's conversion: not every
+     * implementation of it refuses 29 February of a common year. */
+    if (!pstTime || !civil_time_valid(*pstTime))
         return false;
     if (llSeconds > INT64_C(1) << 40 || llSeconds < -(INT64_C(1) << 40))
         return false;

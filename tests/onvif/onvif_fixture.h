@@ -17,11 +17,7 @@
 /* A scratch folder, removed with what it holds when the holder goes. */
 struct Scratch
 {
-    Scratch()
-    {
-        char tmpl[] = "/tmp/qx_onvif_test_XXXXXX";
-        path = mkdtemp(tmpl) ? tmpl : "/nonexistent";
-    }
+    Scratch() : path(tx::make_scratch("qx_onvif_test_")) {}
     ~Scratch() { tx::remove_tree(path); }
     Scratch(const Scratch &) = delete;
     Scratch &operator=(const Scratch &) = delete;

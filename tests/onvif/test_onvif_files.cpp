@@ -4,13 +4,15 @@
  * file; the keep-alive switch around the system log; the firmware upload address. */
 #include "onvif_fixture.h"
 
+#include "fakedev_open_files.h"
+
 #include <condition_variable>
 #include <future>
 #include <mutex>
 
 namespace
 {
-using ExportFn = ULONG (*)(const CHAR *, const CHAR *);
+using ExportFn = ULONG(QX_SDK_STDCALL *)(const CHAR *, const CHAR *);
 
 /* The values of the keep-alive switch requests received, in order. */
 std::vector<std::string> keepalive_switches(const fakedev::Device &dev)
@@ -23,21 +25,6 @@ std::vector<std::string> keepalive_switches(const fakedev::Device &dev)
         out.push_back(flag ? flag->text : "?");
     }
     return out;
-}
-/* Whether the process holds the file open. */
-bool is_open(const std::string &path)
-{
-    DIR *d = opendir("/proc/self/fd");
-    bool open = false;
-    while (dirent *e = d ? readdir(d) : nullptr)
-    {
-        char target[4096];
-        ssize_t n = readlinkat(dirfd(d), e->d_name, target, sizeof target - 1);
-        open = open || (n > 0 && std::string(target, static_cast<size_t>(n)) == path);
-    }
-    if (d)
-        closedir(d);
-    return open;
 }
 } // namespace
 
@@ -324,11 +311,11 @@ TEST_F(OnvifFilesTest, AnImportTheDeviceRefusesGivesItsCode)
     const std::string file = scratch.file("a.bin", &data);
     EXPECT_NE(QX_SDK_ONVIF_ImportConfig(user_id.c_str(), file.c_str()), ERR_SDK_SUCCEED);
     EXPECT_TRUE(Sink::get().logged("soap_call___tds__RestoreSystem fail"));
-    EXPECT_FALSE(is_open(file));
+    EXPECT_FALSE(fakedev::file_held_open(file));
     /* no device at all: the file is still closed */
     dev.go_silent(true);
     EXPECT_NE(QX_SDK_ONVIF_ImportConfig(user_id.c_str(), file.c_str()), ERR_SDK_SUCCEED);
-    EXPECT_FALSE(is_open(file));
+    EXPECT_FALSE(fakedev::file_held_open(file));
 }
 
 TEST_F(OnvifFilesTest, TheFirmwareUploadAddress)

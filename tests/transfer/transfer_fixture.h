@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <set>
@@ -34,8 +35,28 @@ inline void write_file(const std::string &path, const std::string &data)
 
 inline bool exists(const std::string &path)
 {
-    struct stat st;
-    return lstat(path.c_str(), &st) == 0;
+    std::error_code ec;
+    return std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found && !ec;
+}
+
+/* A new folder of this user's alone in the system's temporary folder, named prefix and a
+ * random ending; empty when none could be made. */
+inline std::string make_scratch(const std::string &prefix)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path tmp = fs::temp_directory_path(ec);
+    std::random_device rd;
+    for (int i = 0; !ec && i < 16; ++i)
+    {
+        const fs::path p = tmp / (prefix + std::to_string(rd()));
+        if (fs::create_directory(p, ec))
+        {
+            fs::permissions(p, fs::perms::owner_all, ec);
+            return ec ? "" : p.string();
+        }
+    }
+    return "";
 }
 
 inline std::string pattern(size_t n, unsigned seed = 1)
@@ -50,48 +71,26 @@ inline std::string pattern(size_t n, unsigned seed = 1)
 /* Every path below root, relative to it. */
 inline std::set<std::string> tree(const std::string &root, const std::string &rel = "")
 {
+    namespace fs = std::filesystem;
     std::set<std::string> out;
-    DIR *d = opendir((root + "/" + rel).c_str());
-    if (!d)
-        return out;
-    while (dirent *e = readdir(d))
+    std::error_code ec;
+    for (fs::directory_iterator it(root + "/" + rel, ec), end; !ec && it != end; it.increment(ec))
     {
-        std::string n = e->d_name;
-        if (n == "." || n == "..")
-            continue;
+        std::string n = it->path().filename().string();
         std::string r = rel.empty() ? n : rel + "/" + n;
         out.insert(r);
-        struct stat st;
-        if (lstat((root + "/" + r).c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        if (it->symlink_status(ec).type() == fs::file_type::directory)
             for (const std::string &x : tree(root, r))
                 out.insert(x);
     }
-    closedir(d);
     return out;
 }
 
+/* Removes the path and, for a folder, what it holds (links themselves, never their targets). */
 inline void remove_tree(const std::string &path)
 {
-    struct stat st;
-    if (lstat(path.c_str(), &st) != 0)
-        return;
-    if (S_ISDIR(st.st_mode))
-    {
-        DIR *d = opendir(path.c_str());
-        std::vector<std::string> names;
-        while (dirent *e = d ? readdir(d) : nullptr)
-            if (std::string(e->d_name) != "." && std::string(e->d_name) != "..")
-                names.push_back(e->d_name);
-        if (d)
-            closedir(d);
-        for (const std::string &n : names)
-            remove_tree(path + "/" + n);
-        rmdir(path.c_str());
-    }
-    else
-    {
-        unlink(path.c_str());
-    }
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
 }
 } // namespace tx
 
@@ -101,9 +100,8 @@ protected:
     void SetUp() override
     {
         CoreTest::SetUp();
-        char tmpl[] = "/tmp/qx_transfer_test_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        scratch = tmpl;
+        scratch = tx::make_scratch("qx_transfer_test_");
+        ASSERT_FALSE(scratch.empty());
         user_id = login();
         ASSERT_FALSE(user_id.empty());
     }
@@ -117,7 +115,8 @@ protected:
     std::string folder(const std::string &name)
     {
         std::string p = scratch + "/" + name;
-        mkdir(p.c_str(), 0755);
+        std::error_code ec;
+        std::filesystem::create_directory(p, ec);
         return p;
     }
     /* The body of a MIME-DATA answer that refers to the attachment id. */

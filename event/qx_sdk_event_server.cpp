@@ -138,7 +138,7 @@ void setup_server_context(struct soap *soap, QxRequestBudget *pstBudget)
 {
     qx::event_prepare_request_context(soap);
     soap->accept_timeout = qx::kEventAcceptTimeout;
-    soap->bind_flags = SO_REUSEADDR;
+    soap->bind_flags = qxp::socket_listen_bind_option();
     pstBudget->pfRecv = soap->frecv;
     soap->user = pstBudget;
     soap->frecv = budgeted_recv;

@@ -111,6 +111,11 @@ LONG socket_open(SockKind enKind);
 /* Sets the option that makes a bind exclusive; 0 on success, else the error number.
  * Reads it back into *pbValue (1 when the port is held exclusively). */
 int socket_set_exclusive(LONG lSocket, int *pbValue);
+/* The option a listening server sets before its bind (the toolkit's bind_flags): a port
+ * another socket listens on is refused, one left with closing connections can be taken
+ * again. SO_REUSEADDR on POSIX; on Windows, where SO_REUSEADDR lets a bind share a port
+ * that another socket listens on, SO_EXCLUSIVEADDRUSE. */
+int socket_listen_bind_option();
 /* Binds to usPort on all local IPv4 addresses; 0 on success, else the error number. */
 int socket_bind_any(LONG lSocket, unsigned short usPort);
 /* The error number of the last failed socket call on this thread. */

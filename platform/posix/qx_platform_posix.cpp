@@ -87,6 +87,11 @@ int socket_set_exclusive(LONG lSocket, int *pbValue)
     return err;
 }
 
+int socket_listen_bind_option()
+{
+    return SO_REUSEADDR;
+}
+
 int socket_bind_any(LONG lSocket, unsigned short usPort)
 {
     struct sockaddr_in addr;

@@ -266,6 +266,12 @@ ULONG QX_SDK_DecryptPassword(const char *pcCoded, char *pcOut);
 ULONG QX_SDK_UserKeepAlive(const QX_SDK_USER_LOGIN_INFO_S *pstLogin);
 ULONG QX_SDK_ChangeKeepAliveCheck(ULONG bStopKeepAlive, QX_SDK_USER_INFO_S *pstUserInfo);
 ULONG QX_SDK_KeepAliveThreadProc(void *pArg);
+namespace qx
+{
+/* QX_SDK_ChangeKeepAliveCheck for a service thread: the call to the device gives up
+ * when a stop is pending on pstStop (NULL: never), as stop_calls_with says. */
+ULONG change_keepalive_check(ULONG bStopKeepAlive, QX_SDK_USER_INFO_S *pstUserInfo, QUVO_SDK_SEM_S *pstStop);
+} // namespace qx
 
 void QX_SDK_FreeStreamList();
 
@@ -299,6 +305,13 @@ InputWait wait_readable(LONG lSocket, long long llMs, QUVO_SDK_SEM_S *pstStop,
  * time-out). The socket, or QX_INVALID_SOCKET with the context's error set as the
  * toolkit sets it. For the connect hook of a service thread's calls. */
 LONG connect_until_stop(struct soap *soap, const char *pcHost, int iPort, QUVO_SDK_SEM_S *pstStop);
+/* Makes the calls of the context stoppable: its connect (connect_until_stop) and each
+ * wait for the peer's answer (wait_input) give up as soon as a stop is pending on
+ * pstStop, as their time-outs would end them. The receive function the context has now
+ * still does the reading, so a context that reads through a function of its own sets
+ * that first. 0, or 359 when the context cannot take it. For the calls of the library's
+ * service threads, whose waits the library's stop must not outlast. */
+ULONG stop_calls_with(struct soap *soap, QUVO_SDK_SEM_S *pstStop);
 
 /* The wait between keep-alive sweeps (10 s; 0 restores it). Only tests shorten it. */
 void set_keepalive_interval(ULONG ulMilliseconds);

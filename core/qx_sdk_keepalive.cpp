@@ -14,28 +14,6 @@ namespace
 std::atomic<ULONG> gulSweepIntervalMs{qx::kKeepAliveIntervalMs};
 std::atomic<unsigned long> gulSweepCount{0};
 
-/* The toolkit's own receive, the same for every context. */
-using QxRecvPf = size_t (*)(struct soap *, char *, size_t);
-std::atomic<QxRecvPf> gpfToolkitRecv{nullptr};
-
-/* The receive of the keep-alive thread's calls: the wait for a device that does not answer
- * ends as soon as the library stops, as a receive time-out would. */
-size_t stoppable_recv(struct soap *soap, char *pcBuf, size_t ulLen)
-{
-    if (qx::wait_input(soap, qx::toolkit_timeout_ms(soap->recv_timeout), gpstReqKeepaliveTrdExit) !=
-        qx::InputWait::Ready)
-        return 0;
-    return gpfToolkitRecv.load()(soap, pcBuf, ulLen);
-}
-
-/* The connect of the keep-alive thread's calls: the wait for a device that never
- * completes the handshake ends as soon as the library stops, as a time-out would. */
-SOAP_SOCKET stoppable_open(struct soap *soap, const char *, const char *pcHost, int iPort)
-{
-    LONG lSocket = qx::connect_until_stop(soap, pcHost, iPort, gpstReqKeepaliveTrdExit);
-    return lSocket == QX_INVALID_SOCKET ? SOAP_INVALID_SOCKET : static_cast<SOAP_SOCKET>(lSocket);
-}
-
 /* Sends "SDK-UserKeepAlive" for the session of the login record; bStoppable makes the
  * call give up its waits for the device (connect and answer) when the library stops (the
  * keep-alive thread's own calls: the stop waits for that thread). */
@@ -44,13 +22,8 @@ ULONG keepalive_call(const QX_SDK_USER_LOGIN_INFO_S &stLogin, bool bStoppable)
     qx::DeviceCall call;
     if (call.open(stLogin, qx::kKeepAliveTimeout) != ERR_SDK_SUCCEED)
         return ERR_SDK_NO_MEMORY;
-    if (bStoppable)
-    {
-        static const QxRecvPf s_pfToolkit = call.soap()->frecv; /* taken before any context is changed */
-        gpfToolkitRecv = s_pfToolkit;
-        call.soap()->frecv = stoppable_recv;
-        call.soap()->fopen = stoppable_open;
-    }
+    if (bStoppable && qx::stop_calls_with(call.soap(), gpstReqKeepaliveTrdExit) != ERR_SDK_SUCCEED)
+        return ERR_SDK_NO_MEMORY;
     char szUserID[sizeof stLogin.szUserID + 1];
     qx::copy_field(szUserID, stLogin.szUserID);
     int lResult = 0;
@@ -162,6 +135,11 @@ ULONG QX_SDK_UserKeepAlive(const QX_SDK_USER_LOGIN_INFO_S *pstLogin)
 
 ULONG QX_SDK_ChangeKeepAliveCheck(ULONG bStopKeepAlive, QX_SDK_USER_INFO_S *pstUserInfo)
 {
+    return qx::change_keepalive_check(bStopKeepAlive, pstUserInfo, nullptr);
+}
+
+ULONG qx::change_keepalive_check(ULONG bStopKeepAlive, QX_SDK_USER_INFO_S *pstUserInfo, QUVO_SDK_SEM_S *pstStop)
+{
     if (!pstUserInfo)
     {
         QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_INPUT_PARAM_INVALID, "input param invalid, pstUserInfo[%p]",
@@ -183,7 +161,8 @@ ULONG QX_SDK_ChangeKeepAliveCheck(ULONG bStopKeepAlive, QX_SDK_USER_INFO_S *pstU
     ULONG ulRet;
     {
         qx::DeviceCall call;
-        if (call.open(stLogin) != ERR_SDK_SUCCEED)
+        if (call.open(stLogin) != ERR_SDK_SUCCEED ||
+            (pstStop && qx::stop_calls_with(call.soap(), pstStop) != ERR_SDK_SUCCEED))
             return ERR_SDK_NO_MEMORY;
         ULONG ulResult = 0;
         (void)soap_call_SDK_ChangeKeepAliveCheck(call.soap(), call.endpoint(), nullptr, szUserID, bStopKeepAlive,

@@ -3,6 +3,8 @@
  * or a connect waits for its connection in short slices and looks between them whether
  * the stop has been asked, so that no peer or device can hold up QX_SDK_Cleanup.
  */
+#include <new>
+
 #include "qx_sdk_core.h"
 #include "stdsoap2.h"
 
@@ -28,7 +30,82 @@ LONG connect_error(struct soap *soap, LONG lSocket, int iErr, const char *pcWher
     soap->errnum = iErr;
     return connect_failed(soap, lSocket, qxp::error_text(iErr, soap->msgbuf, sizeof soap->msgbuf), pcWhere);
 }
+
+/* What a stoppable context keeps beside it (a plug-in of the context, freed with it): the
+ * stop and the receive function that does the reading. */
+using RecvPf = size_t (*)(struct soap *, char *, size_t);
+struct CallStop
+{
+    QUVO_SDK_SEM_S *pstStop;
+    RecvPf pfRecv;
+};
+const char kCallStopId[] = "qx-call-stop";
+
+CallStop *call_stop(struct soap *soap)
+{
+    return static_cast<CallStop *>(soap_lookup_plugin(soap, kCallStopId));
+}
+
+void delete_call_stop(struct soap *, struct soap_plugin *p)
+{
+    delete static_cast<CallStop *>(p->data);
+}
+
+int create_call_stop(struct soap *, struct soap_plugin *p, void *pArg)
+{
+    p->id = kCallStopId;
+    p->data = new (std::nothrow) CallStop(*static_cast<const CallStop *>(pArg));
+    p->fdelete = delete_call_stop;
+    return p->data ? SOAP_OK : SOAP_EOM;
+}
+
+/* The wait for the answer ends as soon as the stop is pending, as a receive time-out
+ * would end it (nothing read, no error number). */
+size_t stoppable_recv(struct soap *soap, char *pcBuf, size_t ulLen)
+{
+    const CallStop *pstCall = call_stop(soap);
+    const bool bLimited = soap->recv_timeout != 0; /* 0 waits without limit */
+    const long long llMs = bLimited ? qx::toolkit_timeout_ms(soap->recv_timeout) : kStopPollMs;
+    for (;;)
+    {
+        const qx::InputWait enWait = qx::wait_input(soap, llMs, pstCall->pstStop);
+        if (enWait == qx::InputWait::Ready)
+            return pstCall->pfRecv(soap, pcBuf, ulLen);
+        if (enWait == qx::InputWait::Stopped || bLimited)
+        {
+            soap->errnum = 0;
+            return 0;
+        }
+    }
+}
+
+/* The connect: the wait for the handshake ends as soon as the stop is pending. */
+SOAP_SOCKET stoppable_open(struct soap *soap, const char *, const char *pcHost, int iPort)
+{
+    LONG lSocket = qx::connect_until_stop(soap, pcHost, iPort, call_stop(soap)->pstStop);
+    return lSocket == QX_INVALID_SOCKET ? SOAP_INVALID_SOCKET : static_cast<SOAP_SOCKET>(lSocket);
+}
 } // namespace
+
+ULONG qx::stop_calls_with(struct soap *soap, QUVO_SDK_SEM_S *pstStop)
+{
+    if (!soap)
+        return ERR_SDK_INPUT_PARAM_INVALID;
+    if (CallStop *pstCall = call_stop(soap))
+    {
+        pstCall->pstStop = pstStop; /* made stoppable before: only the stop changes */
+        return ERR_SDK_SUCCEED;
+    }
+    CallStop stCall = {pstStop, soap->frecv};
+    if (soap_register_plugin_arg(soap, create_call_stop, &stCall) != SOAP_OK || !call_stop(soap))
+    {
+        soap->error = SOAP_OK;
+        return ERR_SDK_NO_MEMORY;
+    }
+    soap->frecv = stoppable_recv;
+    soap->fopen = stoppable_open;
+    return ERR_SDK_SUCCEED;
+}
 
 bool qx::stop_pending(QUVO_SDK_SEM_S *pstStop)
 {

@@ -55,6 +55,12 @@
  * pcFileType ("Font_File", "Inner_Config" ...) with "SDK-SendFile". 0, 358, 459, 357
  * when the file cannot be opened, else the mapped result of the call. */
 ULONG QX_SDK_SendFile(const char *pcUserID, const char *pcFileType, const char *pcFile);
+namespace qx
+{
+/* The same for a service thread: the call gives up its waits for the device when a stop
+ * is pending on pstStop (NULL: never), as stop_calls_with says. */
+ULONG send_file(const char *pcUserID, const char *pcFileType, const char *pcFile, QUVO_SDK_SEM_S *pstStop);
+} // namespace qx
 
 /* Downloads one device file with "SDK-GetData" from http://pcServerIP:usPort, handing
  * the attachment to the three write callbacks. 0, 358, the mapped result of the call

@@ -169,6 +169,11 @@ QUVO_QX_SDK_MIME_DATA_S *qx::prepare_upload(struct soap *soap, int iTimeoutSecon
 
 ULONG QX_SDK_SendFile(const char *pcUserID, const char *pcFileType, const char *pcFile)
 {
+    return qx::send_file(pcUserID, pcFileType, pcFile, nullptr);
+}
+
+ULONG qx::send_file(const char *pcUserID, const char *pcFileType, const char *pcFile, QUVO_SDK_SEM_S *pstStop)
+{
     if (!pcUserID || !pcFileType || !pcFile)
     {
         QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_INPUT_PARAM_INVALID, "input param invalid, pcUserID[%p] pcFileType[%p] pcFile[%p]",
@@ -187,7 +192,7 @@ ULONG QX_SDK_SendFile(const char *pcUserID, const char *pcFileType, const char *
         return ERR_SDK_NO_MEMORY;
     struct soap *soap = ctx.get();
     QUVO_QX_SDK_MIME_DATA_S *pstData = qx::prepare_upload(soap, kSendTimeout);
-    if (!pstData)
+    if (!pstData || (pstStop && qx::stop_calls_with(soap, pstStop) != ERR_SDK_SUCCEED))
         return ERR_SDK_NO_MEMORY;
     QUVO_QX_SDK_MIME_SET_S stSet;
     stSet.ulFileNum = 1;

@@ -74,6 +74,8 @@ ULONG send_files(qx::UpgradeJob &stJob, QX_SDK_USER_LOGIN_INFO_S *pstLogin)
             ULONG ulRet = QX_SDK_SendUpdateFile(pcPath, pstLogin, &bRetry);
             if (ulRet != ERR_SDK_SUCCEED && bRetry == 0)
                 return ERR_SDK_UPDATE_SEND_FAIL;
+            if (qx::job_ended(stJob))
+                return ERR_SDK_SUCCEED; /* the send was cut short by the end: nothing to retry */
             if (ulRet == ERR_SDK_TIMEOUT || ulRet == ERR_SDK_NOT_PROCESSED)
             {
                 pstLogin->usServerPort = qx::kUpgradeDevicePort;
@@ -174,7 +176,7 @@ ULONG QX_SDK_NotifyUpdate(const qx::UpgradeJob *pstJob, USHORT usTrapPort)
         return ERR_SDK_INPUT_PARAM_INVALID;
     }
     qx::DeviceCall call;
-    if (call.open(pstJob->stSession.stLoginInfo) != ERR_SDK_SUCCEED)
+    if (qx::open_upgrade_call(call, pstJob->stSession.stLoginInfo) != ERR_SDK_SUCCEED)
         return ERR_SDK_NO_MEMORY;
     QX_SDK_FILE_LIST_S stFileList;
     stFileList.__sizeString = static_cast<int>(pstJob->ulFileNum);
@@ -216,8 +218,8 @@ ULONG QX_SDK_SendUpdateFile(const char *pcPath, const QX_SDK_USER_LOGIN_INFO_S *
             return ERR_SDK_NO_MEMORY;
         struct soap *soap = call.soap();
         QUVO_QX_SDK_MIME_DATA_S *pstData = qx::prepare_upload(soap, qx::kUpgradeSendTimeout);
-        if (!pstData)
-            return ERR_SDK_NO_MEMORY;
+        if (!pstData || qx::stop_calls_with(soap, qx::upgrade_stop()) != ERR_SDK_SUCCEED)
+            return ERR_SDK_NO_MEMORY; /* stoppable once the upload's own receive is in place */
         if (QX_SDK_OpenData(pcPath, pstData, soap) != ERR_SDK_SUCCEED)
         {
             soap->error = SOAP_OK;
@@ -253,7 +255,7 @@ ULONG QX_SDK_SendUpdateFile(const char *pcPath, const QX_SDK_USER_LOGIN_INFO_S *
         }
     }
     qx::DeviceCall notice;
-    if (notice.open(*pstLogin) == ERR_SDK_SUCCEED)
+    if (qx::open_upgrade_call(notice, *pstLogin) == ERR_SDK_SUCCEED)
         notify_fail(notice.soap(), notice.endpoint(), szUserID, pbRetry, "soap_call_SDK_UpdateFail fail, soap_error(%d:%s)");
     return ERR_SDK_UPDATE_SEND_FAIL;
 }
@@ -272,7 +274,7 @@ ULONG QX_SDK_StartUpdate(const QX_SDK_USER_LOGIN_INFO_S *pstLogin)
            "send update file finish: szUserName[%s] szUserID[%s] szServerIP[%s], start updating...",
            pstLogin->szUserName, szUserID, pstLogin->szServerIP);
     qx::DeviceCall call;
-    if (call.open(*pstLogin) != ERR_SDK_SUCCEED)
+    if (qx::open_upgrade_call(call, *pstLogin) != ERR_SDK_SUCCEED)
         return ERR_SDK_NO_MEMORY;
     ULONG ulResult = 0;
     (void)soap_call_SDK_StartUpdate(call.soap(), call.endpoint(), nullptr, szUserID, &ulResult);

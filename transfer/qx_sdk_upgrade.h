@@ -22,6 +22,7 @@
 #include <memory>
 #include <mutex>
 
+#include "qx_sdk_call.h"
 #include "qx_sdk_core.h"
 
 namespace qx
@@ -99,6 +100,13 @@ void release_firmware(const UpgradeJob &stJob);
  * call goes to the job's own session and the session's flag is stored only while the
  * entry still holds it. The mapped result. */
 ULONG switch_keepalive(const UpgradeJob &stJob, ULONG bStopKeepAlive);
+
+/* The library's stop as the jobs' device calls see it (stop_calls_with): pending from
+ * QX_SDK_Cleanup until the next QX_SDK_Initiate; NULL before the first start. */
+QUVO_SDK_SEM_S *upgrade_stop();
+/* Opens a device call of a job (every time-out at the default) whose waits for the
+ * device end with the library's stop: 0 or 359. */
+ULONG open_upgrade_call(DeviceCall &call, const QX_SDK_USER_LOGIN_INFO_S &stLogin);
 
 /* Reports the session lost (type 0 with 461), when a report callback is registered. */
 void report_session_lost(const char *pcUserID);

@@ -18,6 +18,10 @@ std::condition_variable gJobsCond;
 int giJobThreads = 0;
 bool gbStopping = false;
 std::vector<std::weak_ptr<qx::UpgradeJob>> gJobs;
+/* Posted when the library stops and left pending until it starts again: the device calls
+ * of the jobs' threads give up their waits on it. */
+QUVO_SDK_SEM_S gstStop;
+bool gbStopReady = false;
 
 std::atomic<ULONG> gulNextToken{1};
 
@@ -54,6 +58,16 @@ ULONG job_thread(void *pArg)
 ULONG start_jobs()
 {
     std::lock_guard<std::mutex> lock(gJobsMutex);
+    if (!gbStopReady)
+    {
+        if (QUVO_SDK_sem_init(&gstStop) != 0)
+            return ERR_SDK_COMMON_FAIL;
+        gbStopReady = true;
+    }
+    while (QUVO_SDK_sem_timedwait(&gstStop, 0, 0) == 0)
+    {
+        /* the last stop's, taken back */
+    }
     gbStopping = false;
     return ERR_SDK_SUCCEED;
 }
@@ -65,6 +79,8 @@ void request_stop()
     {
         std::lock_guard<std::mutex> lock(gJobsMutex);
         gbStopping = true;
+        if (gbStopReady)
+            (void)QUVO_SDK_sem_post(&gstStop);
         for (const std::weak_ptr<qx::UpgradeJob> &w : gJobs)
             if (qx::UpgradeJobPtr p = w.lock())
                 jobs.push_back(p);
@@ -192,11 +208,24 @@ ULONG qx::switch_keepalive(const UpgradeJob &stJob, ULONG bStopKeepAlive)
      * a later login may have taken over. */
     std::unique_ptr<QX_SDK_USER_INFO_S> pstOwn(new QX_SDK_USER_INFO_S());
     pstOwn->stLoginInfo = stJob.stSession.stLoginInfo;
-    const ULONG ulRet = QX_SDK_ChangeKeepAliveCheck(bStopKeepAlive, pstOwn.get());
+    const ULONG ulRet = change_keepalive_check(bStopKeepAlive, pstOwn.get(), upgrade_stop());
     if (ulRet == ERR_SDK_SUCCEED || bStopKeepAlive == 0)
         (void)with_job_record(stJob,
                               [&](QX_SDK_USER_INFO_S &stRecord) { stRecord.bStopKeepAlive = bStopKeepAlive; });
     return ulRet;
+}
+
+QUVO_SDK_SEM_S *qx::upgrade_stop()
+{
+    std::lock_guard<std::mutex> lock(gJobsMutex);
+    return gbStopReady ? &gstStop : nullptr;
+}
+
+ULONG qx::open_upgrade_call(DeviceCall &call, const QX_SDK_USER_LOGIN_INFO_S &stLogin)
+{
+    if (call.open(stLogin) != ERR_SDK_SUCCEED)
+        return ERR_SDK_NO_MEMORY;
+    return stop_calls_with(call.soap(), upgrade_stop());
 }
 
 void qx::report_session_lost(const char *pcUserID)

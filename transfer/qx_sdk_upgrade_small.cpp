@@ -101,7 +101,7 @@ ULONG send_and_activate(const SmallUpgradeRow &row, qx::UpgradeJob &stJob, USHOR
     const char *pcPath = stJob.szFiles[0];
     if (pcPath[0] != '\0')
     {
-        const ULONG ulUpload = QX_SDK_SendFile(pcUserID, row.pcLabel, pcPath);
+        const ULONG ulUpload = qx::send_file(pcUserID, row.pcLabel, pcPath, qx::upgrade_stop());
         if (ulUpload != ERR_SDK_SUCCEED)
         {
             QX_LOG(QX_SDK_LOG_ERROR, ulUpload, row.pcSendFailText, pcPath);
@@ -109,7 +109,7 @@ ULONG send_and_activate(const SmallUpgradeRow &row, qx::UpgradeJob &stJob, USHOR
         }
     }
     qx::DeviceCall call;
-    if (call.open(stJob.stSession.stLoginInfo) != ERR_SDK_SUCCEED)
+    if (qx::open_upgrade_call(call, stJob.stSession.stLoginInfo) != ERR_SDK_SUCCEED)
         return ERR_SDK_NO_MEMORY;
     char *apcFiles[1] = {qx::onvif_copy_text(call.soap(), pcPath, QUVO_SDK_PATH_LEN)};
     if (!apcFiles[0])
@@ -186,9 +186,11 @@ ULONG module_upgrade_thread(qx::UpgradeJob *pstJob)
             return 0; /* the library stops */
         if (pcPath[0] == '\0')
             continue;
-        if ((ulRet = QX_SDK_SendFile(pcUserID, kModuleRow.pcLabel, pcPath)) != ERR_SDK_SUCCEED)
+        if ((ulRet = qx::send_file(pcUserID, kModuleRow.pcLabel, pcPath, qx::upgrade_stop())) != ERR_SDK_SUCCEED)
         {
             QX_LOG(QX_SDK_LOG_ERROR, ulRet, kModuleRow.pcSendFailText, pcPath);
+            if (qx::job_ended(stJob))
+                return 0; /* cut short by the library's stop: nothing is reported */
             (void)qx::switch_keepalive(stJob, 0);
             qx::report(pcUserID, QX_SDK_REPORT_UPDATE_RESULT, &ulRet);
             return 0;
@@ -196,7 +198,7 @@ ULONG module_upgrade_thread(qx::UpgradeJob *pstJob)
     }
     {
         qx::DeviceCall call;
-        if (call.open(stJob.stSession.stLoginInfo) != ERR_SDK_SUCCEED)
+        if (qx::open_upgrade_call(call, stJob.stSession.stLoginInfo) != ERR_SDK_SUCCEED)
             ulRet = ERR_SDK_NO_MEMORY;
         else
         {
@@ -208,6 +210,8 @@ ULONG module_upgrade_thread(qx::UpgradeJob *pstJob)
         if (ulRet != ERR_SDK_SUCCEED)
         {
             QX_LOG(QX_SDK_LOG_ERROR, ulRet, kModuleRow.pcStartFailText, pcUserID, stJob.szUpdateFile);
+            if (qx::job_ended(stJob))
+                return 0; /* the library's stop */
             qx::report(pcUserID, QX_SDK_REPORT_UPDATE_RESULT, &ulRet);
         }
     }

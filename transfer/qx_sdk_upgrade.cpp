@@ -49,6 +49,7 @@ void notify_fail(struct soap *soap, const char *pcEndpoint, const char *pcUserID
 /* Ends the job before the device was involved: 474, the session is kept. */
 ULONG not_started(qx::UpgradeJob &stJob)
 {
+    stJob.drop_list_copy();
     (void)qx::finish_job(stJob, ERR_SDK_UPDATE_NOT_STARTED);
     return ERR_SDK_UPDATE_NOT_STARTED;
 }
@@ -65,7 +66,7 @@ ULONG send_files(qx::UpgradeJob &stJob, QX_SDK_USER_LOGIN_INFO_S *pstLogin)
 {
     for (ULONG i = 0; i < stJob.ulFileNum; ++i)
     {
-        const char *pcPath = stJob.szFiles[i];
+        const char *pcPath = qx::upgrade_source(stJob, i);
         for (;;)
         {
             if (qx::job_ended(stJob))
@@ -138,7 +139,9 @@ void firmware_thread(qx::UpgradeJob &stJob)
     }
     pause(stJob, qx::upgrade_notify_pause_ms());
 
-    if (send_files(stJob, &stLogin) != ERR_SDK_SUCCEED)
+    const ULONG ulSent = send_files(stJob, &stLogin);
+    stJob.drop_list_copy(); /* before the end is known, so before it is reported */
+    if (ulSent != ERR_SDK_SUCCEED)
     {
         (void)qx::finish_job(stJob, ERR_SDK_UPDATE_SEND_FAIL);
         return;

@@ -21,6 +21,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <string>
 
 #include "qx_sdk_call.h"
 #include "qx_sdk_core.h"
@@ -49,6 +50,12 @@ struct UpgradeJob
     CHAR szUpdateFile[257] = {}; /* the package; its cache folder once prepared */
     BOOL_T bUpdateBoot = 0;
     ULONG ulReboot = 0;
+    /* The firmware list file as this upgrade sends it: a copy of the upgrade's own, made
+     * while it held the cache, in a folder of its own that goes with the job. Another
+     * upgrade of the same package may rewrite the cached list meanwhile (the boot-loader
+     * choice). Empty until the package is prepared. */
+    std::string strListCopy;
+    std::string strListFolder;
     LONG hUpdateThread = -1;
     LONG hUpdateTimerThread = -1;
 
@@ -61,6 +68,8 @@ struct UpgradeJob
     ULONG ulUpdateStatus = ERR_SDK_UPDATE_TIMEOUT;
 
     ~UpgradeJob();
+    /* Removes the job's copy of the list, once the files have gone (or with the job). */
+    void drop_list_copy();
     const char *user_id() const { return stSession.stLoginInfo.szUserID; }
 };
 using UpgradeJobPtr = std::shared_ptr<UpgradeJob>;
@@ -162,9 +171,16 @@ ULONG upgrade_notify_pause_ms();
  * named by its MD5 digest inside the library's private folder, and the files that its
  * list names are stored in the job's szFiles with the list file last; ulFileNum counts
  * every accepted entry, also those beyond the fourth. szUpdateFile becomes the cache
- * folder. 0, 358 for a NULL argument, 357. */
+ * folder. The firmware list, as it was read, is copied for the job (strListCopy). 0, 358
+ * for a NULL argument, 357. */
 ULONG QX_SDK_GetUpdateFile(const char *pcUserID, const char *pcFile, qx::UpgradeJob *pstJob);
 ULONG QX_SDK_GetVKDUpdateFile(const char *pcUserID, const char *pcFile, qx::UpgradeJob *pstJob);
+namespace qx
+{
+/* The file to read for the job's file iIndex: the job's own copy of the list for the
+ * firmware list file, else the file itself. */
+const char *upgrade_source(const UpgradeJob &stJob, ULONG ulIndex);
+} // namespace qx
 
 /* ------------------------------------------------------------------------- */
 /* The firmware upgrade                                                      */

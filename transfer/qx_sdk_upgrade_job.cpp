@@ -113,10 +113,19 @@ bool is_admin(const QX_SDK_USER_LOGIN_INFO_S &stLogin)
 
 qx::UpgradeJob::~UpgradeJob()
 {
+    drop_list_copy();
     if (hUpdateThread >= 0)
         QUVO_SDK_thr_close(hUpdateThread);
     if (hUpdateTimerThread >= 0)
         QUVO_SDK_thr_close(hUpdateTimerThread);
+}
+
+void qx::UpgradeJob::drop_list_copy()
+{
+    if (!strListFolder.empty())
+        (void)QUVO_SDK_rmdir(strListFolder.c_str());
+    strListFolder.clear();
+    strListCopy.clear();
 }
 
 bool qx::finish_job(UpgradeJob &stJob, ULONG ulStatus)

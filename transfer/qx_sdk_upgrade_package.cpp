@@ -170,6 +170,34 @@ bool read_list(const PackageRow &row, const std::string &strFolder, BOOL_T bUpda
     return true;
 }
 
+/* Copies the list file of the folder, as it is now, into a folder of the job's own beside
+ * the cache folder, so that what the job sends is the list it read. false (logged,
+ * nothing left behind) on failure. */
+bool copy_list(const PackageRow &row, const std::string &strFolder, qx::UpgradeJob *pstJob)
+{
+    char szList[QUVO_SDK_PATH_LEN], szOwn[QUVO_SDK_PATH_LEN], szCopy[QUVO_SDK_PATH_LEN];
+    if (!in_folder(strFolder, row.pcListFile, szList) ||
+        !qxp::make_unique_folder((strFolder + ".list.").c_str(), szOwn, sizeof szOwn))
+    {
+        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "mkdir fail, szDir[%s]", strFolder.c_str());
+        return false;
+    }
+    if (!in_folder(szOwn, row.pcListFile, szCopy))
+    {
+        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "SDK cp From [%s] to [%s] fail ", szList, szOwn);
+        remove_folder(szOwn);
+        return false;
+    }
+    if (!copy_logged(szList, szCopy))
+    {
+        remove_folder(szOwn);
+        return false;
+    }
+    pstJob->strListFolder = szOwn;
+    pstJob->strListCopy = szCopy;
+    return true;
+}
+
 /* The sixth white-space separated field of a line (at most kFieldMax characters); "" when
  * the line has fewer fields. */
 std::string name_field(const std::string &strLine)
@@ -238,6 +266,9 @@ ULONG prepare(const PackageRow &row, const char *pcUserID, const char *pcFile, q
             remove_folder(strFolder);
             return ERR_SDK_COMMON_FAIL;
         }
+        /* the list that was read, before another upgrade can change it */
+        if (row.bFirmware && !copy_list(row, strFolder, pstJob))
+            return ERR_SDK_COMMON_FAIL;
     }
     const bool bBootLoader = row.bFirmware && boot_loader_allowed(pcUserID);
 
@@ -270,6 +301,12 @@ ULONG prepare(const PackageRow &row, const char *pcUserID, const char *pcFile, q
     return ERR_SDK_SUCCEED;
 }
 } // namespace
+
+const char *qx::upgrade_source(const UpgradeJob &stJob, ULONG ulIndex)
+{
+    const bool bList = ulIndex + 1 == stJob.ulFileNum && !stJob.strListCopy.empty();
+    return bList ? stJob.strListCopy.c_str() : stJob.szFiles[ulIndex];
+}
 
 ULONG QX_SDK_GetUpdateFile(const char *pcUserID, const char *pcFile, qx::UpgradeJob *pstJob)
 {

@@ -2,11 +2,6 @@
  * and transport failures. */
 #include "core_fixture.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include "fakedev_stalled.h"
 #include "qx_data_file.h"
 #include "qx_ops.h"

@@ -193,20 +193,14 @@ TEST(KeepAliveConnect, EndsAsTheToolkitsConnectDoes)
 {
     fakedev::StalledListener silent;
     ASSERT_NE(silent.port(), 0);
-    int open = ::socket(AF_INET, SOCK_STREAM, 0);
-    int closed = ::socket(AF_INET, SOCK_STREAM, 0); /* bound, never listening: refuses */
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    ASSERT_EQ(::bind(open, reinterpret_cast<sockaddr *>(&addr), sizeof addr), 0);
-    ASSERT_EQ(::listen(open, 8), 0);
-    ASSERT_EQ(::getsockname(open, reinterpret_cast<sockaddr *>(&addr), &len), 0);
-    const int open_port = ntohs(addr.sin_port);
-    addr.sin_port = 0;
-    ASSERT_EQ(::bind(closed, reinterpret_cast<sockaddr *>(&addr), sizeof addr), 0);
-    ASSERT_EQ(::getsockname(closed, reinterpret_cast<sockaddr *>(&addr), &len), 0);
-    const int closed_port = ntohs(addr.sin_port);
+    const int open = fakedev::bind_tcp(0, true);
+    const int closed = fakedev::bind_tcp(0); /* bound, never listening: refuses */
+    ASSERT_GE(open, 0);
+    ASSERT_GE(closed, 0);
+    const int open_port = fakedev::local_port(open);
+    const int closed_port = fakedev::local_port(closed);
+    ASSERT_NE(open_port, 0);
+    ASSERT_NE(closed_port, 0);
 
     struct Outcome
     {
@@ -235,8 +229,8 @@ TEST(KeepAliveConnect, EndsAsTheToolkitsConnectDoes)
         EXPECT_EQ(b.detail, a.detail) << port;
     }
     EXPECT_FALSE(silent.connect_pending());
-    ::close(open);
-    ::close(closed);
+    fakedev::close_socket(open);
+    fakedev::close_socket(closed);
 }
 
 TEST(KeepAliveConnect, AStopEndsAConnectThatHasNoTimeLimit)

@@ -1,10 +1,6 @@
 /* Local port allocation from the fixed scopes. */
 #include "core_fixture.h"
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 using PortTest = CoreTest;
 
 TEST_F(PortTest, EverySecondPortFromTheCursorWrappingModuloTheScope)
@@ -60,13 +56,13 @@ TEST_F(PortTest, APortInUseIsSkippedAndTheSocketIsHandedOver)
     EXPECT_EQ(port, first + 4);
     EXPECT_GE(sock, 0);
     EXPECT_LT(fakedev::bind_tcp(port), 0) << "the caller holds the port";
-    ::close(static_cast<int>(sock));
-    ::close(busy);
+    fakedev::close_socket(static_cast<int>(sock));
+    fakedev::close_socket(busy);
     ASSERT_EQ(QX_SDK_GetUsablePort(QX_SDK_SOCK_TCP, 51000, 51999, &port), ERR_SDK_SUCCEED);
     EXPECT_EQ(port, first + 6) << "the cursor moved two past the port handed out";
     int again = fakedev::bind_tcp(port);
     EXPECT_GE(again, 0) << "a usable port is free again at once";
-    ::close(again);
+    fakedev::close_socket(again);
 }
 
 TEST_F(PortTest, AScopeWithEveryTriedPortInUseGives468AndKeepsItsCursor)
@@ -79,7 +75,7 @@ TEST_F(PortTest, AScopeWithEveryTriedPortInUseGives468AndKeepsItsCursor)
     EXPECT_TRUE(Sink::get().logged("get usable port fail: usPort[0]"));
     for (int fd : held)
         if (fd >= 0)
-            ::close(fd);
+            fakedev::close_socket(fd);
     /* The cursor did not move: the scope's first port that is free again comes next (a
      * connection elsewhere on the machine may hold a port of the scope for a moment). */
     USHORT usFirstFree = 0;
@@ -88,7 +84,7 @@ TEST_F(PortTest, AScopeWithEveryTriedPortInUseGives468AndKeepsItsCursor)
         int fd = fakedev::bind_tcp(static_cast<USHORT>(p));
         if (fd >= 0)
         {
-            ::close(fd);
+            fakedev::close_socket(fd);
             usFirstFree = static_cast<USHORT>(p);
         }
     }

@@ -644,6 +644,21 @@ int bind_tcp(uint16_t port, bool listen)
     return fd;
 }
 
+uint16_t local_port(int fd)
+{
+    sockaddr_in a{};
+    socklen_t len = sizeof a;
+    if (::getsockname(fd, reinterpret_cast<sockaddr *>(&a), &len) != 0 || a.sin_family != AF_INET)
+        return 0;
+    return ntohs(a.sin_port);
+}
+
+void close_socket(int fd)
+{
+    if (fd >= 0)
+        (void)net_close(fd);
+}
+
 int connect_local(uint16_t port, const std::string &from)
 {
     net_start();

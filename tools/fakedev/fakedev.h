@@ -112,6 +112,10 @@ int bind_tcp(uint16_t port, bool listen = false);
 /* A TCP connection to 127.0.0.1:port, or -1; from, when given, is the local address the
  * connection comes from (any 127.0.0.x: a host other than the camera). */
 int connect_local(uint16_t port, const std::string &from = "");
+/* The local port that the socket is bound to, or 0. */
+uint16_t local_port(int fd);
+/* Closes a socket of these helpers (or one that the library handed out). */
+void close_socket(int fd);
 /* Sends every byte; false when the peer is gone. */
 bool send_all(int fd, const char *data, size_t size);
 inline bool send_all(int fd, const std::string &bytes)

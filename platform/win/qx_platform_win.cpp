@@ -17,6 +17,8 @@
 
 #include "qx_platform.h"
 #include "qx_platform_native.h"
+#define QX_TOOLKIT_SELECT_IMPL
+#include "qx_toolkit_select.h"
 
 static_assert(sizeof(SRWLOCK) <= sizeof(QUVO_SDK_MUTEX_S::aucStorage), "mutex storage too small");
 static_assert(sizeof(HANDLE) <= sizeof(QUVO_SDK_SEM_S::aucStorage), "semaphore storage too small");
@@ -233,6 +235,24 @@ int socket_wait(LONG lSocket, bool bWrite, int iMilliseconds)
 }
 } // namespace
 
+} // namespace qxp
+
+extern "C" int qxp_toolkit_select(int iCount, fd_set *pstRead, fd_set *pstWrite, fd_set *pstError,
+                                  struct timeval *pstTime)
+{
+    if (!pstWrite || pstError)
+        return ::select(iCount, pstRead, pstWrite, pstError, pstTime);
+    fd_set stError = *pstWrite; /* the sockets waited on for writing, watched for errors too */
+    const int r = ::select(iCount, pstRead, pstWrite, &stError, pstTime);
+    if (r <= 0)
+        return r;
+    for (u_int i = 0; i < stError.fd_count; ++i)
+        FD_SET(stError.fd_array[i], pstWrite); /* a socket already in the set stays once */
+    return static_cast<int>((pstRead ? pstRead->fd_count : 0) + pstWrite->fd_count);
+}
+
+namespace qxp
+{
 int socket_wait_readable(LONG lSocket, int iMilliseconds)
 {
     return socket_wait(lSocket, false, iMilliseconds);

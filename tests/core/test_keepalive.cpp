@@ -208,10 +208,18 @@ TEST(KeepAliveConnect, EndsAsTheToolkitsConnectDoes)
         int error;
         std::string fault, detail;
     };
-    auto outcome = [](struct soap *soap, SOAP_SOCKET sk) {
+    /* The system's texts on Windows end in a period and a line end, which the toolkit
+     * keeps and the library's own texts leave off: the reason is compared without them. */
+    auto reason = [](const char *text) {
+        std::string r = text ? text : "";
+        while (!r.empty() && (r.back() == '.' || r.back() == '\r' || r.back() == '\n' || r.back() == ' '))
+            r.pop_back();
+        return r;
+    };
+    auto outcome = [&reason](struct soap *soap, SOAP_SOCKET sk) {
         const char **s = soap_faultstring(soap);
         const char **d = soap_faultdetail(soap);
-        Outcome o{soap_valid_socket(sk), soap->error, s && *s ? *s : "", d && *d ? *d : ""};
+        Outcome o{soap_valid_socket(sk), soap->error, reason(s ? *s : nullptr), d && *d ? *d : ""};
         if (soap_valid_socket(sk))
             soap->fclosesocket(soap, sk);
         return o;

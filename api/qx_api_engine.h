@@ -10,27 +10,20 @@
  *       return call(kGetROI, pcUserID, {pstROI}, [&](Op &op) { return soap_call_SDK_GetROI(OP_ARGS, pcUserID, ulChlId, pstROI); });
  *   }
  *
- * The engine checks pcUserID and the listed pointers (358, the row's check text with the
- * pointers' values), finds the session (459, the row's text), builds a SOAP context of
- * its own with the row's time-outs and the endpoint of the session's device, runs the
- * operation, maps its outcome (QX_SDK_GetSoapErrCode), logs a failure with the row's
- * text and tears the context down. A Get reads its answer straight into the caller's
- * structure; a Set or command hands a Slot for the device's result member, which is
- * never consulted.
- *
- * Every text of a row is checked at compile time against the arguments that the
- * engine passes with it, so a row whose format does not fit fails the build.
+ * The engine (core/qx_sdk_call_engine.h, shared with the transfer and ONVIF exports)
+ * checks the arguments, finds the session, runs the operation on a context of its own,
+ * maps its outcome and logs a failure with the row's texts; the configuration rows log
+ * with the source name "qx_sdk_newclient_shell". Every text of a row is checked at
+ * compile time against the arguments that the engine passes with it.
  */
 #ifndef QX_API_ENGINE_H
 #define QX_API_ENGINE_H
 
 #include <cstddef>
 #include <initializer_list>
-#include <new>
-#include <type_traits>
 
 #include "qx_ops.h"
-#include "qx_sdk_call.h"
+#include "qx_sdk_call_engine.h"
 #include "qx_sdk_ipc.h"
 
 namespace qx
@@ -39,235 +32,36 @@ namespace api
 {
 /* The source name that the configuration exports log with. */
 constexpr const char *kSource = "qx_sdk_newclient_shell";
-/* What a text shows for a NULL user ID. */
-constexpr const char *kNullText = "(null)";
 
-/* ------------------------------------------------------------------------- */
-/* Log texts checked against their arguments                                  */
-/* ------------------------------------------------------------------------- */
-
-/* The conversions of a format, one letter each: p %p, s %s, u %lu, d %d. Anything
- * else makes the result 'x'. */
-constexpr char conversion_at(const char *f, std::size_t &i)
+/* One configuration export: a row of the call engine (core/qx_sdk_call_engine.h) that
+ * logs with the configuration source name and the line where the row stands. */
+struct Row : CallRow
 {
-    ++i; /* past '%' */
-    while (f[i] == '-' || f[i] == '+' || f[i] == ' ' || f[i] == '#' || f[i] == '0')
-        ++i;
-    while (f[i] >= '0' && f[i] <= '9')
-        ++i;
-    if (f[i] == 'l' && f[i + 1] == 'u')
-        return i += 2, 'u';
-    if (f[i] == 'p' || f[i] == 's' || f[i] == 'd')
-        return f[i++];
-    return 'x';
-}
-
-/* True when the conversions of the format are exactly the letters of kinds. */
-constexpr bool format_fits(const char *f, const char *kinds)
-{
-    std::size_t k = 0;
-    for (std::size_t i = 0; f[i];)
-    {
-        if (f[i] != '%')
-        {
-            ++i;
-            continue;
-        }
-        if (f[i + 1] == '%')
-        {
-            i += 2;
-            continue;
-        }
-        if (conversion_at(f, i) != kinds[k])
-            return false;
-        ++k;
-    }
-    return kinds[k] == '\0';
-}
-
-/* The number of %p conversions when the format holds nothing else, else -1. */
-constexpr int pointer_conversions(const char *f)
-{
-    int n = 0;
-    for (std::size_t i = 0; f[i];)
-    {
-        if (f[i] != '%')
-        {
-            ++i;
-            continue;
-        }
-        if (f[i + 1] == '%')
-        {
-            i += 2;
-            continue;
-        }
-        if (conversion_at(f, i) != 'p')
-            return -1;
-        ++n;
-    }
-    return n;
-}
-
-/* What the failure text of a row shows beside its words. */
-enum class FailArgs
-{
-    None,       /* "soap_call_SDK_GetROI fail" */
-    User,       /* "... fail:pcUserID[%s]" */
-    UserChannel /* "... fail, UserID[%s] ulChannel[%lu]" */
-};
-
-constexpr FailArgs fail_args(const char *f)
-{
-    return !f ? FailArgs::None /* an export that logs no failure */
-           : format_fits(f, "") ? FailArgs::None
-           : format_fits(f, "s") ? FailArgs::User
-           : format_fits(f, "su") ? FailArgs::UserChannel
-                                  : throw "a failure text shows nothing, the user ID, or the user ID and the channel";
-}
-
-/* The most pointers a check text names. */
-constexpr int kMaxChecked = 4;
-
-constexpr int checked_pointers(const char *f)
-{
-    return !f ? 0 /* an export without an argument check */
-           : pointer_conversions(f) >= 1 && pointer_conversions(f) <= kMaxChecked
-               ? pointer_conversions(f)
-               : throw "a check text names one to four pointers and nothing else";
-}
-
-constexpr const char *user_text(const char *f)
-{
-    return !f ? f /* an export that logs no missing session */
-           : format_fits(f, "s") ? f : throw "a missing-session text shows the user ID once";
-}
-
-/* The missing-session texts that most exports share. */
-constexpr const char *kNoUser = "User not exist:pcUserID[%s] ";
-constexpr const char *kNoUserTight = "User not exist:pcUserID[%s]";
-constexpr const char *kNoUserBlank = "User not exist: pcUserID[%s]";
-constexpr const char *kNoUserBlankEnd = "User not exist: pcUserID[%s] ";
-
-/* Time-outs of a call, in seconds. */
-struct Timeouts
-{
-    int iRecv = kDefaultTimeoutSeconds;
-    int iSend = kDefaultTimeoutSeconds;
-};
-
-/* One export: its texts, exactly as it logs them, and its flags. Declare rows
- * constexpr: a text that does not fit its arguments then fails the build. */
-struct Row
-{
-    const char *pcCheck;   /* 358: the pointers checked, pcUserID first (NULL: no check) */
-    const char *pcNoUser;  /* 459: the user ID (NULL: not logged) */
-    const char *pcFail;    /* the mapped code: see FailArgs (NULL: not logged) */
-    Timeouts stTimeouts;
-    ULONG ulAlsoSucceeds;  /* a mapped code taken as success, without a log (0: none) */
-    USHORT usPort;         /* the device port called; 0: the session's */
-    FailArgs enFailArgs;
-    unsigned uLine;        /* where the row stands, for the log lines */
-
-    constexpr Row(const char *check, const char *no_user, const char *fail, Timeouts timeouts = {},
+    constexpr Row(const char *check, const char *no_user, FailText fail, Timeouts timeouts = {},
                   ULONG also_succeeds = 0, USHORT port = 0, unsigned line = __builtin_LINE())
-        : pcCheck(checked_pointers(check) >= 0 ? check : nullptr), pcNoUser(user_text(no_user)), pcFail(fail),
-          stTimeouts(timeouts), ulAlsoSucceeds(also_succeeds), usPort(port), enFailArgs(fail_args(fail)), uLine(line)
+        : CallRow(check, no_user, fail, timeouts, also_succeeds, port, kSource, line)
     {
     }
 };
 
-/* ------------------------------------------------------------------------- */
-/* The frame of one call                                                      */
-/* ------------------------------------------------------------------------- */
-
-/* A user ID as a log text shows it. */
-inline const char *shown(const char *pcUserID)
-{
-    return pcUserID ? pcUserID : kNullText;
-}
-
-/* Logs the row's check text with pcUserID and the checked pointers. */
-void log_check(const Row &row, const char *pcUserID, std::initializer_list<const void *> checked);
-/* Logs the row's missing-session text. */
-void log_no_user(const Row &row, const char *pcUserID);
-/* Logs the row's failure text with the code. */
-void log_fail(const Row &row, ULONG ulCode, const char *pcUserID, ULONG ulChannel);
-
-/* The device's result member of a Set or command: received, never read. */
-class Slot
-{
-public:
-    /* Whichever 32-bit integer the operation answers with (int, LONG, ULONG; LONG and
-     * ULONG are long on Windows), made here on demand. */
-    template <typename T, typename = std::enable_if_t<std::is_integral<T>::value && sizeof(T) == 4>>
-    operator T *()
-    {
-        return ::new (static_cast<void *>(m_aucStorage)) T(0);
-    }
-
-private:
-    alignas(4) unsigned char m_aucStorage[4];
-};
-
-/* What an operation is called with: the context and endpoint, which the generated calls
- * take first (soap_call_SDK_<Op>(OP_ARGS, members..., out)), and the result slot that a
- * Set or command passes as its out. */
-struct Op
-{
-    struct soap *soap;
-    const char *endpoint;
-    Slot result;
-};
-#define OP_ARGS op.soap, op.endpoint, nullptr
+using Slot = ResultSlot;
+using Op = CallOp;
+using Frame = CallFrame;
+using qx::FailArgs;
+using qx::format_fits;
+using qx::kNoUser;
+using qx::kNoUserBlank;
+using qx::kNoUserBlankEnd;
+using qx::kNoUserTight;
+using qx::kNullText;
+using qx::log_check;
+using qx::log_fail;
+using qx::log_no_user;
+using qx::shown;
+using qx::Timeouts;
 
 /* A log line of an export's own, with the configuration source name. */
 #define QX_API_LOG(level, code, ...) QX_SDK_WriteLog((level), (code), ::qx::api::kSource, __LINE__, __VA_ARGS__)
-
-/* A configuration export's device call, step by step, for the departures that cannot
- * use call() as it is: find the session, then run the operation. */
-class Frame
-{
-public:
-    explicit Frame(const Row &row) : m_row(row) {}
-
-    /* Finds the session and prepares the context: 0; 459 logged with the row's text
-     * when there is no session or bUsable is false; 359 when no context can be had. A
-     * NULL user ID is the lookup's own invalid argument (logged as such) and finds no
-     * session. */
-    ULONG open(const char *pcUserID, bool bUsable = true);
-
-    /* Runs the operation, maps its outcome and logs a failure (with the user ID and the
-     * channel where the row's text shows them). */
-    template <class Fn> ULONG run(Fn &&fn, ULONG ulChannel = 0) { return run_as(m_row, fn, ulChannel); }
-
-    /* The same for a further operation of the call, with that operation's row. */
-    template <class Fn> ULONG run_as(const Row &row, Fn &&fn, ULONG ulChannel = 0)
-    {
-        Op op{m_call.soap(), m_call.endpoint(), {}};
-        (void)fn(op);
-        ULONG ulRet = QX_SDK_GetSoapErrCode(m_call.soap());
-        if (ulRet != ERR_SDK_SUCCEED && ulRet == row.ulAlsoSucceeds)
-            ulRet = ERR_SDK_SUCCEED;
-        if (ulRet != ERR_SDK_SUCCEED)
-            log_fail(row, ulRet, m_pcUserID, ulChannel);
-        return ulRet;
-    }
-
-
-    /* Whether the last operation's device answered, if with a fault; after run() only. */
-    bool device_answered() const { return qx::device_answered(m_call.soap()); }
-
-    /* The session's details, after open() only. */
-    const Session &session() const { return m_call.session(); }
-
-    /* Memory of the call's context, released with it; after open() only. */
-    void *alloc(unsigned long long ullBytes) { return m_call.context().alloc(static_cast<std::size_t>(ullBytes)); }
-
-private:
-    const Row &m_row;
-    const char *m_pcUserID = nullptr;
-    qx::SessionCall m_call;
-};
 
 /* ------------------------------------------------------------------------- */
 /* Union selectors filled from kind fields                                     */
@@ -308,25 +102,12 @@ inline int selector_of_mode(ULONG ulMode)
     return ulMode < 0x7FFFFFFFu ? static_cast<int>(ulMode) + 1 : 0;
 }
 
-/* Checks pcUserID and the pointers (358), then runs fn in a frame. A row without a check
- * text checks nothing: a NULL user ID then finds no session (459). */
+/* Checks pcUserID and the pointers (358), then runs fn in a frame (device_call). */
 template <class Fn>
 ULONG call(const Row &row, const char *pcUserID, std::initializer_list<const void *> checked, Fn &&fn,
            ULONG ulChannel = 0)
 {
-    bool bValid = pcUserID != nullptr || !row.pcCheck;
-    for (const void *p : checked)
-        bValid = bValid && p != nullptr;
-    if (!bValid)
-    {
-        log_check(row, pcUserID, checked);
-        return ERR_SDK_INPUT_PARAM_INVALID;
-    }
-    Frame frame(row);
-    ULONG ulRet = frame.open(pcUserID);
-    if (ulRet != ERR_SDK_SUCCEED)
-        return ulRet;
-    return frame.run(fn, ulChannel);
+    return device_call(row, pcUserID, checked, fn, ulChannel);
 }
 } // namespace api
 } // namespace qx

@@ -563,7 +563,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_StopUserKeepAlive(const CHAR *pcUserID, U
     const ULONG ulRet = QX_SDK_ChangeKeepAliveCheck(1, pstUserInfo);
     if (ulRet != ERR_SDK_SUCCEED)
     {
-        log_fail(kStopUserKeepAlive, ulRet, pcUserID, 0);
+        log_fail(kStopUserKeepAlive, ulRet, pcUserID);
         return ERR_SDK_COMMON_FAIL;
     }
     return ERR_SDK_SUCCEED;

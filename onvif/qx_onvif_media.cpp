@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "qx_onvif.h"
+#include "qx_sdk_call_engine.h"
 #include "qx_ops.h"
 
 namespace qx
@@ -80,26 +81,17 @@ ULONG get_media_stream_uri(const char *pcUserID, const char *pcToken, int iStrea
 
 /* The port under which the device maps its RTSP port ("SDK-GetNetworkPortMapping");
  * *pulPort is written whatever the result, 0 when nothing came back. */
+constexpr qx::CallRow kGetNetworkPortMapping{nullptr, qx::kNoUser, "SDK Get Nerwork Mapping fail", {}, 0, 0, kSource};
 ULONG get_network_port_mapping(const char *pcUserID, ULONG *pulPort)
 {
-    qx::SessionCall call;
-    if (!call.find(pcUserID))
-    {
-        QX_ONVIF_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, "User not exist:pcUserID[%s] ", pcUserID);
-        *pulPort = 0;
-        return ERR_SDK_USER_NOT_EXIST;
-    }
-    ULONG ulRet = call.prepare();
     QX_SDK_NETWORKPORT_MAPPING_S stMapping;
     std::memset(&stMapping, 0, sizeof stMapping);
+    qx::CallFrame frame(kGetNetworkPortMapping);
+    ULONG ulRet = frame.open(pcUserID);
     if (ulRet == ERR_SDK_SUCCEED)
-    {
-        (void)soap_call_SDK_GetNetworkPortMapping(call.soap(), call.endpoint(), nullptr, pcUserID, kRtspPortMapping,
-                                                  &stMapping);
-        ulRet = QX_SDK_GetSoapErrCode(call.soap());
-        if (ulRet != ERR_SDK_SUCCEED)
-            QX_ONVIF_LOG(QX_SDK_LOG_ERROR, ulRet, "SDK Get Nerwork Mapping fail");
-    }
+        ulRet = frame.run([&](qx::CallOp &op) {
+            return soap_call_SDK_GetNetworkPortMapping(OP_ARGS, pcUserID, kRtspPortMapping, &stMapping);
+        });
     *pulPort = ulRet == ERR_SDK_SUCCEED ? stMapping.ulMappingPort : 0;
     return ulRet;
 }

@@ -11,7 +11,7 @@
 
 #include "qx_ops.h"
 #include "qx_sdk_attach.h"
-#include "qx_sdk_call.h"
+#include "qx_sdk_call_engine.h"
 #include "qx_sdk_core.h"
 #include "qx_sdk_ipc_transfer.h"
 #include "qx_sdk_onvif.h"
@@ -83,50 +83,42 @@ struct ImportRow
 {
     const char *pcLabel;
     int (*pfActivate)(struct soap *, const char *, const char *, const char *, ULONG *);
-    const char *pcFailText;
+    qx::CallRow stActivate;
 };
 
 ULONG import_and_activate(const ImportRow &row, const char *pcUserID, const char *pcFilePath)
 {
-    if (!pcUserID || !pcFilePath)
-    {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_INPUT_PARAM_INVALID, "Input param invalid, pcUserID[%p] pcFilePath[%p]",
-               static_cast<const void *>(pcUserID), static_cast<const void *>(pcFilePath));
+    if (!qx::args_given(row.stActivate, pcUserID, {pcFilePath}))
         return ERR_SDK_INPUT_PARAM_INVALID;
-    }
-    qx::SessionCall call;
-    ULONG ulRet = call.open(pcUserID);
+    qx::CallFrame frame(row.stActivate);
+    ULONG ulRet = frame.open(pcUserID);
     if (ulRet != ERR_SDK_SUCCEED)
         return ulRet;
     const ULONG ulUpload = QX_SDK_SendFile(pcUserID, row.pcLabel, pcFilePath);
     if (ulUpload != ERR_SDK_SUCCEED)
         QX_LOG(QX_SDK_LOG_ERROR, ulUpload, "QX_SDK_SendFile Fail !pcUserID[%s] pcFilePath[%s]", pcUserID, pcFilePath);
-    ULONG ulResult = 0;
-    (void)row.pfActivate(call.soap(), call.endpoint(), nullptr, pcUserID, &ulResult);
-    ulRet = QX_SDK_GetSoapErrCode(call.soap());
-    if (ulRet != ERR_SDK_SUCCEED)
-        QX_LOG(QX_SDK_LOG_ERROR, ulRet, "%s", row.pcFailText);
+    ulRet = frame.run([&](qx::CallOp &op) { return row.pfActivate(OP_ARGS, pcUserID, op.result); });
     /* A file that never reached the device is no success, whatever the activation says. */
     return ulUpload != ERR_SDK_SUCCEED ? ulUpload : ulRet;
 }
 
-const ImportRow kSslCaRow = {"Common_SSL_CA", soap_call_SDK_ImportCommonSslCa, "soap_call_SDK_ImportCommonSslCa fail"};
-const ImportRow kCustomerRow = {"Customer_File", soap_call_SDK_ImportCustomerFile,
-                                "soap_call_SDK_ImportCustomerFile fail"};
+constexpr const char *kImportCheck = "Input param invalid, pcUserID[%p] pcFilePath[%p]";
+constexpr ImportRow kSslCaRow = {"Common_SSL_CA", soap_call_SDK_ImportCommonSslCa,
+                                 {kImportCheck, qx::kNoUser, "soap_call_SDK_ImportCommonSslCa fail"}};
+constexpr ImportRow kCustomerRow = {"Customer_File", soap_call_SDK_ImportCustomerFile,
+                                    {kImportCheck, qx::kNoUser, "soap_call_SDK_ImportCustomerFile fail"}};
 } // namespace
 
 extern "C" {
 
+constexpr qx::CallRow kImportFontFile{"input param invalid, pcUserID[%p] pcFile[%p]", qx::kNoUser,
+                                      "soap_call_SDK_NotifyImportFontFile fail! "};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ImportFontFile(const CHAR *pcUserID, ULONG ulFontType, const CHAR *pcFile)
 {
-    if (!pcUserID || !pcFile)
-    {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_INPUT_PARAM_INVALID, "input param invalid, pcUserID[%p] pcFile[%p]",
-               static_cast<const void *>(pcUserID), static_cast<const void *>(pcFile));
+    if (!qx::args_given(kImportFontFile, pcUserID, {pcFile}))
         return ERR_SDK_INPUT_PARAM_INVALID;
-    }
-    qx::SessionCall call;
-    ULONG ulRet = call.open(pcUserID);
+    qx::CallFrame frame(kImportFontFile);
+    ULONG ulRet = frame.open(pcUserID);
     if (ulRet != ERR_SDK_SUCCEED)
         return ulRet;
 
@@ -148,14 +140,18 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ImportFontFile(const CHAR *pcUserID, ULON
         stFontInfo.ulFontFileSize = static_cast<ULONG>(llSize);
     }
 
+    /* The device says whether it needs the file (stage 0) and, once sent, whether it
+     * took it (stage 1: nothing more needed). */
     ULONG ulNeed = 0;
-    (void)soap_call_SDK_NotifyImportFontFile(call.soap(), call.endpoint(), nullptr, pcUserID, &stFontInfo, 0, &ulNeed);
-    ulRet = QX_SDK_GetSoapErrCode(call.soap());
+    auto notify = [&](ULONG ulStage) {
+        ulNeed = 0;
+        return frame.run([&](qx::CallOp &op) {
+            return soap_call_SDK_NotifyImportFontFile(OP_ARGS, pcUserID, &stFontInfo, ulStage, &ulNeed);
+        });
+    };
+    ulRet = notify(0);
     if (ulRet != ERR_SDK_SUCCEED)
-    {
-        QX_LOG(QX_SDK_LOG_ERROR, ulRet, "soap_call_SDK_NotifyImportFontFile fail! ");
         return ulRet;
-    }
     if (ulNeed == 0)
         return ERR_SDK_SUCCEED; /* the device has the font already */
 
@@ -177,14 +173,9 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ImportFontFile(const CHAR *pcUserID, ULON
     if (ulResume != ERR_SDK_SUCCEED)
         return ulResume;
 
-    ulNeed = 0;
-    (void)soap_call_SDK_NotifyImportFontFile(call.soap(), call.endpoint(), nullptr, pcUserID, &stFontInfo, 1, &ulNeed);
-    ulRet = QX_SDK_GetSoapErrCode(call.soap());
+    ulRet = notify(1);
     if (ulRet != ERR_SDK_SUCCEED)
-    {
-        QX_LOG(QX_SDK_LOG_ERROR, ulRet, "soap_call_SDK_NotifyImportFontFile fail! ");
         return ulRet;
-    }
     if (ulNeed != 0)
     {
         QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "Check FontFile fail! ");
@@ -193,6 +184,9 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ImportFontFile(const CHAR *pcUserID, ULON
     return ERR_SDK_SUCCEED;
 }
 
+/* The check text shows the count beside the user ID: checked apart from the row. */
+constexpr qx::CallRow kImportTrafficLightTemplate{nullptr, qx::kNoUserBlank,
+                                                  "soap_call_SDK_ImportTrafficLightTemplate fail! "};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ImportTrafficLightTemplate(const CHAR *pcUserID, ULONG ulChannel,
                                                                  const CHAR *pcTemplatePath, ULONG ulTemplateNum,
                                                                  const QUVO_QX_TRAFFICLIGHT_TEMPLATE_S *pstTemplate)
@@ -204,18 +198,13 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ImportTrafficLightTemplate(const CHAR *pc
                static_cast<const void *>(pcUserID), static_cast<unsigned long>(ulTemplateNum));
         return ERR_SDK_INPUT_PARAM_INVALID;
     }
-    qx::SessionCall call;
-    if (!call.find(pcUserID))
-    {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, "User not exist: pcUserID[%s]", pcUserID);
-        return ERR_SDK_USER_NOT_EXIST;
-    }
-    ULONG ulRet = call.prepare();
+    qx::CallFrame frame(kImportTrafficLightTemplate);
+    ULONG ulRet = frame.open(pcUserID);
     if (ulRet != ERR_SDK_SUCCEED)
         return ulRet;
 
     QX_SDK_TRAFFICLIGHT_TEMPLATE_CFG_S *pstList = static_cast<QX_SDK_TRAFFICLIGHT_TEMPLATE_CFG_S *>(
-        QX_SDK_ONVIF_Malloc(call.soap(), sizeof(QX_SDK_TRAFFICLIGHT_TEMPLATE_CFG_S)));
+        QX_SDK_ONVIF_Malloc(frame.soap(), sizeof(QX_SDK_TRAFFICLIGHT_TEMPLATE_CFG_S)));
     if (!pstList)
     {
         QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_NO_MEMORY, "Malloc QX_SDK_TRAFFICLIGHT_TEMPLATE_CFG_S fail");
@@ -226,7 +215,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ImportTrafficLightTemplate(const CHAR *pc
     if (ulTemplateNum != 0)
     {
         pstList->pstTemplate = static_cast<QUVO_QX_TRAFFICLIGHT_TEMPLATE_S *>(
-            QX_SDK_ONVIF_Malloc(call.soap(), ulTemplateNum * kTemplateBytes));
+            QX_SDK_ONVIF_Malloc(frame.soap(), ulTemplateNum * kTemplateBytes));
         if (!pstList->pstTemplate)
         {
             QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_NO_MEMORY, "Malloc QX TRAFFICLIGHT TEMPLATE Struct fail");
@@ -276,39 +265,30 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ImportTrafficLightTemplate(const CHAR *pc
             return ulRet;
         }
     }
-    ULONG ulResult = 0;
-    (void)soap_call_SDK_ImportTrafficLightTemplate(call.soap(), call.endpoint(), nullptr, pcUserID, ulChannel, pstList,
-                                                   &ulResult);
-    ulRet = QX_SDK_GetSoapErrCode(call.soap());
-    if (ulRet != ERR_SDK_SUCCEED)
-        QX_LOG(QX_SDK_LOG_ERROR, ulRet, "soap_call_SDK_ImportTrafficLightTemplate fail! ");
-    return ulRet;
+    return frame.run([&](qx::CallOp &op) {
+        return soap_call_SDK_ImportTrafficLightTemplate(OP_ARGS, pcUserID, ulChannel, pstList, op.result);
+    });
 }
 
+constexpr qx::CallRow kExportTrafficLightTemplate{"input param invalid, pcUserID[%p] pcSavePath[%p] pulBufflen[%p]",
+                                                  qx::kNoUser, "soap_call_SDK_ExportTrafficLightTemplate fail! "};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ExportTrafficLightTemplate(const CHAR *pcUserID, ULONG ulChannel,
                                                                  const CHAR *pcSavePath, ULONG *pulBufflen,
                                                                  QUVO_QX_TRAFFICLIGHT_TEMPLATE_S *pstTemplate)
 {
-    if (!pcUserID || !pcSavePath || !pulBufflen)
-    {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_INPUT_PARAM_INVALID,
-               "input param invalid, pcUserID[%p] pcSavePath[%p] pulBufflen[%p]", static_cast<const void *>(pcUserID),
-               static_cast<const void *>(pcSavePath), static_cast<void *>(pulBufflen));
+    if (!qx::args_given(kExportTrafficLightTemplate, pcUserID, {pcSavePath, pulBufflen}))
         return ERR_SDK_INPUT_PARAM_INVALID;
-    }
-    qx::SessionCall call;
-    ULONG ulRet = call.open(pcUserID);
+    qx::CallFrame frame(kExportTrafficLightTemplate);
+    ULONG ulRet = frame.open(pcUserID);
     if (ulRet != ERR_SDK_SUCCEED)
         return ulRet;
     QX_SDK_TRAFFICLIGHT_TEMPLATE_CFG_S stList;
     std::memset(&stList, 0, sizeof stList);
-    (void)soap_call_SDK_ExportTrafficLightTemplate(call.soap(), call.endpoint(), nullptr, pcUserID, ulChannel, &stList);
-    ulRet = QX_SDK_GetSoapErrCode(call.soap());
+    ulRet = frame.run([&](qx::CallOp &op) {
+        return soap_call_SDK_ExportTrafficLightTemplate(OP_ARGS, pcUserID, ulChannel, &stList);
+    });
     if (ulRet != ERR_SDK_SUCCEED)
-    {
-        QX_LOG(QX_SDK_LOG_ERROR, ulRet, "soap_call_SDK_ExportTrafficLightTemplate fail! ");
         return ulRet;
-    }
     const unsigned long long ullNeed = static_cast<unsigned long long>(stList.ulTemplateNum) * kTemplateBytes;
     if (ullNeed > UINT_MAX)
     {
@@ -340,7 +320,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ExportTrafficLightTemplate(const CHAR *pc
     if (!pstUser)
         return ERR_SDK_USER_NOT_EXIST;
     set_folder(pstUser->szTemplatePath, pcSavePath);
-    const qx::Session &stSession = call.session();
+    const qx::Session &stSession = frame.session();
     ulRet = QX_SDK_GetData(pcUserID, stSession.stLoginInfo.szServerIP, stSession.stLoginInfo.usServerPort,
                            QX_SDK_FILE_TRAFFICLIGHT_TEMPLATE, kTemplateArchive, 1, QX_SDK_MimeWriteOpenTemplate,
                            QX_SDK_MimeWrite, QX_SDK_MimeWriteCloseTemplate);

@@ -10,7 +10,7 @@
 
 #include "qx_ops.h"
 #include "qx_sdk_attach.h"
-#include "qx_sdk_call.h"
+#include "qx_sdk_call_engine.h"
 #include "qx_sdk_core.h"
 #include "qx_sdk_ipc_path_files.h"
 #include "soapH.h"
@@ -451,45 +451,23 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_FindFileByPath(const CHAR *pcUserID, ULON
     return ERR_SDK_SUCCEED;
 }
 
+constexpr qx::CallRow kGetDirType{"input param invalid, pcUserID[%p] pcPathFile[%p] pulDirType[%p]", qx::kNoUser,
+                                  "soap_call_SDK_GetDirType fail, pcUserID[%s] pcFileID[%s]"};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetDirType(const CHAR *pcUserID, const CHAR *pcPathFile, ULONG *pulDirType)
 {
-    if (!pcUserID || !pcPathFile || !pulDirType)
-    {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_INPUT_PARAM_INVALID,
-               "input param invalid, pcUserID[%p] pcPathFile[%p] pulDirType[%p]", static_cast<const void *>(pcUserID),
-               static_cast<const void *>(pcPathFile), static_cast<void *>(pulDirType));
-        return ERR_SDK_INPUT_PARAM_INVALID;
-    }
-    qx::SessionCall call;
-    ULONG ulRet = call.open(pcUserID);
-    if (ulRet != ERR_SDK_SUCCEED)
-        return ulRet;
-    (void)soap_call_SDK_GetDirType(call.soap(), call.endpoint(), nullptr, pcUserID, pcPathFile, pulDirType);
-    ulRet = QX_SDK_GetSoapErrCode(call.soap());
-    if (ulRet != ERR_SDK_SUCCEED)
-        QX_LOG(QX_SDK_LOG_ERROR, ulRet, "soap_call_SDK_GetDirType fail, pcUserID[%s] pcFileID[%s]", pcUserID,
-               pcPathFile);
-    return ulRet;
+    return qx::device_call(
+        kGetDirType, pcUserID, {pcPathFile, pulDirType},
+        [&](qx::CallOp &op) { return soap_call_SDK_GetDirType(OP_ARGS, pcUserID, pcPathFile, pulDirType); }, pcPathFile);
 }
 
+constexpr qx::CallRow kDeleteFile{" input param invalid, pcUserID[%p] pcFileID[%p]", qx::kNoUser,
+                                  {"soap_call_SDK_DeleteFile fail, pcFileID[%s]", qx::FailArgs::Text}};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_DeleteFile(const CHAR *pcUserID, ULONG ulReserved, const CHAR *pcFileID)
 {
-    if (!pcUserID || !pcFileID)
-    {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_INPUT_PARAM_INVALID, " input param invalid, pcUserID[%p] pcFileID[%p]",
-               static_cast<const void *>(pcUserID), static_cast<const void *>(pcFileID));
-        return ERR_SDK_INPUT_PARAM_INVALID;
-    }
-    qx::SessionCall call;
-    ULONG ulRet = call.open(pcUserID);
-    if (ulRet != ERR_SDK_SUCCEED)
-        return ulRet;
-    ULONG ulResult = 0;
-    (void)soap_call_SDK_DeleteFile(call.soap(), call.endpoint(), nullptr, pcUserID, ulReserved, pcFileID, &ulResult);
-    ulRet = QX_SDK_GetSoapErrCode(call.soap());
-    if (ulRet != ERR_SDK_SUCCEED)
-        QX_LOG(QX_SDK_LOG_ERROR, ulRet, "soap_call_SDK_DeleteFile fail, pcFileID[%s]", pcFileID);
-    return ulRet;
+    return qx::device_call(
+        kDeleteFile, pcUserID, {pcFileID},
+        [&](qx::CallOp &op) { return soap_call_SDK_DeleteFile(OP_ARGS, pcUserID, ulReserved, pcFileID, op.result); },
+        pcFileID);
 }
 
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_DownloadFileByPath(const CHAR *pcUserID, ULONG ulReserved, ULONG ulDirType,

@@ -17,7 +17,7 @@
 
 #include "qx_ops.h"
 #include "qx_sdk_attach.h"
-#include "qx_sdk_call.h"
+#include "qx_sdk_call_engine.h"
 #include "qx_sdk_core.h"
 #include "qx_sdk_file_ops.h"
 #include "qx_sdk_ipc_record.h"
@@ -220,26 +220,6 @@ void end_thread(std::unique_ptr<DownloadRef> &pRef)
     std::lock_guard<std::mutex> lock(gDownloadsMutex);
     --guiThreads;
     gDownloadsCond.notify_all();
-}
-
-/* The two texts of a missing session. */
-enum class MissingText
-{
-    Tight,  /* "User not exist:pcUserID[%s] " */
-    Spaced  /* "User not exist: pcUserID[%s]" */
-};
-
-/* Finds the session of an export's device call and prepares its context: 0, 459 logged
- * with the export's text, or 359. */
-ULONG open_call(qx::SessionCall &call, const char *pcUserID, MissingText enText, int iTimeout)
-{
-    if (call.find(pcUserID))
-        return call.prepare(iTimeout, iTimeout);
-    if (enText == MissingText::Tight)
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, "User not exist:pcUserID[%s] ", pcUserID);
-    else
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, "User not exist: pcUserID[%s]", pcUserID);
-    return ERR_SDK_USER_NOT_EXIST;
 }
 
 /* The output's result for the download: a file that could not be written, or that holds
@@ -456,31 +436,28 @@ ULONG QX_SDK_DownLoadTimerOutProc(void *pArg)
 
 extern "C" {
 
+/* The check text names the first two of the four pointers checked. */
+constexpr qx::CallRow kGetRecordTime{" input param invalid pcUserID[%p] pulBufferLen[%p]", qx::kNoUser,
+                                     " SDK Get Record Time fail ", {kRecordTimeTimeout, kRecordTimeTimeout}};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetRecordTime(const CHAR *pcUserID, ULONG ulReserved,
                                                     QUVO_QX_TIME_S stStartTime, QUVO_QX_TIME_S stEndTime,
                                                     ULONG *pulSearchToken, ULONG *pulSearchNum, ULONG *pulBufferLen,
                                                     QUVO_QX_RECORD_TIME_INFO_S *pstRecordTimeInfo)
 {
-    if (!pcUserID || !pulBufferLen || !pulSearchToken || !pulSearchNum)
-    {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_INPUT_PARAM_INVALID, " input param invalid pcUserID[%p] pulBufferLen[%p]",
-               static_cast<const void *>(pcUserID), static_cast<void *>(pulBufferLen));
+    if (!qx::args_given(kGetRecordTime, pcUserID, {pulBufferLen, pulSearchToken, pulSearchNum}))
         return ERR_SDK_INPUT_PARAM_INVALID;
-    }
-    qx::SessionCall call;
-    ULONG ulRet = open_call(call, pcUserID, MissingText::Tight, kRecordTimeTimeout);
+    /* The spans live in the frame's context: copied out before it goes. */
+    qx::CallFrame frame(kGetRecordTime);
+    ULONG ulRet = frame.open(pcUserID);
     if (ulRet != ERR_SDK_SUCCEED)
         return ulRet;
     QX_QX_RECORD_TIME_INFO_S stInfo;
     std::memset(&stInfo, 0, sizeof stInfo);
-    (void)soap_call_SDK_GetRecordTime(call.soap(), call.endpoint(), nullptr, pcUserID, stStartTime, stEndTime,
-                                      *pulBufferLen, &stInfo);
-    ulRet = QX_SDK_GetSoapErrCode(call.soap());
+    ulRet = frame.run([&](qx::CallOp &op) {
+        return soap_call_SDK_GetRecordTime(OP_ARGS, pcUserID, stStartTime, stEndTime, *pulBufferLen, &stInfo);
+    });
     if (ulRet != ERR_SDK_SUCCEED)
-    {
-        QX_LOG(QX_SDK_LOG_ERROR, ulRet, " SDK Get Record Time fail ");
         return ulRet;
-    }
     /* Never more spans than arrived, whatever count the device states. */
     const ULONG ulArrived = stInfo.pstRecordTimeInfo && stInfo.__sizeRecordTimeInfo > 0
                                 ? static_cast<ULONG>(stInfo.__sizeRecordTimeInfo)
@@ -507,26 +484,15 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetRecordTime(const CHAR *pcUserID, ULONG
     return ERR_SDK_SUCCEED;
 }
 
+constexpr qx::CallRow kGetRecordFileNameByTime{"input param invalid, pcUserID[%p]", qx::kNoUserBlank,
+                                               "soap_call_SDK_GetRecordFileNameByTime fail, UserID[%s]"};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetRecordFileNameByTime(const CHAR *pcUserID, QUVO_QX_TIME_S stStartTime,
                                                               QUVO_QX_TIME_S stEndTime,
                                                               QX_SDK_RECORD_FILE_NAME_S *pstRecordFileName)
 {
-    if (!pcUserID || !pstRecordFileName)
-    {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_INPUT_PARAM_INVALID, "input param invalid, pcUserID[%p]",
-               static_cast<const void *>(pcUserID));
-        return ERR_SDK_INPUT_PARAM_INVALID;
-    }
-    qx::SessionCall call;
-    ULONG ulRet = open_call(call, pcUserID, MissingText::Spaced, qx::kDefaultTimeoutSeconds);
-    if (ulRet != ERR_SDK_SUCCEED)
-        return ulRet;
-    (void)soap_call_SDK_GetRecordFileNameByTime(call.soap(), call.endpoint(), nullptr, pcUserID, stStartTime,
-                                                stEndTime, pstRecordFileName);
-    ulRet = QX_SDK_GetSoapErrCode(call.soap());
-    if (ulRet != ERR_SDK_SUCCEED)
-        QX_LOG(QX_SDK_LOG_ERROR, ulRet, "soap_call_SDK_GetRecordFileNameByTime fail, UserID[%s]", pcUserID);
-    return ulRet;
+    return qx::device_call(kGetRecordFileNameByTime, pcUserID, {pstRecordFileName}, [&](qx::CallOp &op) {
+        return soap_call_SDK_GetRecordFileNameByTime(OP_ARGS, pcUserID, stStartTime, stEndTime, pstRecordFileName);
+    });
 }
 
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_DownloadFileByTime(const CHAR *pcUserID, ULONG ulReserved1, ULONG ulReserved2,

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "qx_ops.h"
-#include "qx_sdk_call.h"
+#include "qx_sdk_call_engine.h"
 #include "qx_sdk_core.h"
 #include "qx_sdk_ipc_transfer.h"
 
@@ -15,83 +15,62 @@ namespace
 constexpr ULONG kVoicePortFirst = 53000;
 constexpr ULONG kVoicePortEnd = 54000; /* one past the last port */
 
-/* What tells talk and broadcast apart. */
+/* What tells talk and broadcast apart: the rows and calls of start and stop. The
+ * broadcast's start has a check text without the arguments, logged on its own. */
 struct VoiceRow
 {
-    bool bTalk; /* the talk texts name the arguments */
-    const char *pcNoUserText;
+    qx::CallRow stStart;
     int (*pfStart)(struct soap *, const char *, const char *, const char *, const QUVO_QX_ADDR_S *, QUVO_QX_ADDR_S *);
-    const char *pcStartFail;
-    const char *pcStopCheck;
+    qx::CallRow stStop;
     int (*pfStop)(struct soap *, const char *, const char *, const char *, int *);
-    const char *pcStopFail;
 };
 
-const VoiceRow kTalk = {true, "User not exist:pcUserID[%s] ", soap_call_SDK_StartVoiceTalk,
-                        " soap_call_SDK_StartVoiceTalk fail ", " input param invalid: pcUserID[%p]",
-                        soap_call_SDK_StopVoiceTalk, "soap_call_SDK_StopVoiceTalk fail "};
-const VoiceRow kBroadcast = {false, "User not exist: pcUserID[%s]", soap_call_SDK_StartVoiceBroadcast,
-                             " soap_call_SDK_StartVoiceBroadcast fail ", "Input param invalid: pcUserID[%p]",
-                             soap_call_SDK_StopVoiceBroadcast, "soap_call_SDK_StopVoiceBroadcast fail "};
+constexpr VoiceRow kTalk = {
+    {"input param invalid pcUserID[%p] pstClientAddr[%p] pstVoiceTalkAddr[%p]", qx::kNoUser,
+     " soap_call_SDK_StartVoiceTalk fail "},
+    soap_call_SDK_StartVoiceTalk,
+    {" input param invalid: pcUserID[%p]", qx::kNoUser, "soap_call_SDK_StopVoiceTalk fail "},
+    soap_call_SDK_StopVoiceTalk};
+constexpr VoiceRow kBroadcast = {
+    {nullptr, qx::kNoUserBlank, " soap_call_SDK_StartVoiceBroadcast fail "},
+    soap_call_SDK_StartVoiceBroadcast,
+    {"Input param invalid: pcUserID[%p]", qx::kNoUser, "soap_call_SDK_StopVoiceBroadcast fail "},
+    soap_call_SDK_StopVoiceBroadcast};
 
 ULONG start_voice(const VoiceRow &row, const char *pcUserID, QUVO_QX_ADDR_S *pstClientAddr,
                   QUVO_QX_ADDR_S *pstVoiceTalkAddr)
 {
     if (!pcUserID || !pstClientAddr || !pstVoiceTalkAddr)
     {
-        if (row.bTalk)
-            QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_INPUT_PARAM_INVALID,
-                   "input param invalid pcUserID[%p] pstClientAddr[%p] pstVoiceTalkAddr[%p]",
-                   static_cast<const void *>(pcUserID), static_cast<void *>(pstClientAddr),
-                   static_cast<void *>(pstVoiceTalkAddr));
+        if (row.stStart.pcCheck)
+            qx::log_check(row.stStart, pcUserID, {pstClientAddr, pstVoiceTalkAddr});
         else
             QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_INPUT_PARAM_INVALID, "input param invalid");
         return ERR_SDK_INPUT_PARAM_INVALID;
     }
-    qx::SessionCall call;
-    if (!call.find(pcUserID))
-    {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, row.pcNoUserText, pcUserID);
-        return ERR_SDK_USER_NOT_EXIST;
-    }
+    qx::CallFrame frame(row.stStart);
+    ULONG ulRet = frame.open(pcUserID);
+    if (ulRet != ERR_SDK_SUCCEED)
+        return ulRet;
     std::memset(pstClientAddr->szIPAddr, 0, sizeof pstClientAddr->szIPAddr);
-    std::memcpy(pstClientAddr->szIPAddr, call.session().szClientIP,
-                strnlen(call.session().szClientIP, sizeof pstClientAddr->szIPAddr - 1));
+    std::memcpy(pstClientAddr->szIPAddr, frame.session().szClientIP,
+                strnlen(frame.session().szClientIP, sizeof pstClientAddr->szIPAddr - 1));
     USHORT usPort = 0;
-    ULONG ulRet = QX_SDK_GetUsablePort(QX_SDK_SOCK_UDP, kVoicePortFirst, kVoicePortEnd, &usPort);
+    ulRet = QX_SDK_GetUsablePort(QX_SDK_SOCK_UDP, kVoicePortFirst, kVoicePortEnd, &usPort);
     if (ulRet != ERR_SDK_SUCCEED)
     {
         QX_LOG(QX_SDK_LOG_ERROR, ulRet, "get usable port fail");
         return ulRet;
     }
     pstClientAddr->usPort = usPort;
-    ulRet = call.prepare();
-    if (ulRet != ERR_SDK_SUCCEED)
-        return ulRet;
-    (void)row.pfStart(call.soap(), call.endpoint(), nullptr, pcUserID, pstClientAddr, pstVoiceTalkAddr);
-    ulRet = QX_SDK_GetSoapErrCode(call.soap());
-    if (ulRet != ERR_SDK_SUCCEED)
-        QX_LOG(QX_SDK_LOG_ERROR, ulRet, "%s", row.pcStartFail);
-    return ulRet;
+    return frame.run(
+        [&](qx::CallOp &op) { return row.pfStart(OP_ARGS, pcUserID, pstClientAddr, pstVoiceTalkAddr); });
 }
 
 ULONG stop_voice(const VoiceRow &row, const char *pcUserID)
 {
-    if (!pcUserID)
-    {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_INPUT_PARAM_INVALID, row.pcStopCheck, static_cast<const void *>(pcUserID));
-        return ERR_SDK_INPUT_PARAM_INVALID;
-    }
-    qx::SessionCall call;
-    ULONG ulRet = call.open(pcUserID);
-    if (ulRet != ERR_SDK_SUCCEED)
-        return ulRet;
-    int lResult = 0;
-    (void)row.pfStop(call.soap(), call.endpoint(), nullptr, pcUserID, &lResult);
-    ulRet = QX_SDK_GetSoapErrCode(call.soap());
-    if (ulRet != ERR_SDK_SUCCEED)
-        QX_LOG(QX_SDK_LOG_ERROR, ulRet, "%s", row.pcStopFail);
-    return ulRet;
+    return qx::device_call(row.stStop, pcUserID, {},
+                           [&](qx::CallOp &op) { return row.pfStop(OP_ARGS, pcUserID, op.result); });
 }
 } // namespace
 
@@ -119,27 +98,15 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_StopVoiceBroadcast(const CHAR *pcUserID)
     return stop_voice(kBroadcast, pcUserID);
 }
 
+constexpr qx::CallRow kCapture{"Input param invalid: pcUserID[%p]", qx::kNoUser, "soap_call_SDK_Capture fail "};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_Capture(const CHAR *pcUserID, ULONG ulChlId, const ULONG *pulPicBuffSize,
                                               VOID *pReserved)
 {
-    if (!pcUserID)
-    {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_INPUT_PARAM_INVALID, "Input param invalid: pcUserID[%p]",
-               static_cast<const void *>(pcUserID));
-        return ERR_SDK_INPUT_PARAM_INVALID;
-    }
-    const ULONG ulPicBuffSize = pulPicBuffSize ? *pulPicBuffSize : 0;
-    qx::SessionCall call;
-    ULONG ulRet = call.open(pcUserID);
-    if (ulRet != ERR_SDK_SUCCEED)
-        return ulRet;
     QX_SDK_CAPTURE_PICTURE_S stPicture;
     std::memset(&stPicture, 0, sizeof stPicture);
-    (void)soap_call_SDK_Capture(call.soap(), call.endpoint(), nullptr, pcUserID, ulChlId, ulPicBuffSize, &stPicture);
-    ulRet = QX_SDK_GetSoapErrCode(call.soap());
-    if (ulRet != ERR_SDK_SUCCEED)
-        QX_LOG(QX_SDK_LOG_ERROR, ulRet, "soap_call_SDK_Capture fail ");
-    return ulRet;
+    return qx::device_call(kCapture, pcUserID, {}, [&](qx::CallOp &op) {
+        return soap_call_SDK_Capture(OP_ARGS, pcUserID, ulChlId, pulPicBuffSize ? *pulPicBuffSize : 0, &stPicture);
+    });
 }
 
 } /* extern "C" */

@@ -58,49 +58,41 @@ constexpr char conversion_at(const char *f, std::size_t &i)
     return 'x';
 }
 
+/* The letter of the next conversion of the format from f[i] on, with i moved past it;
+ * '\0' at the end ("%%" is no conversion). */
+constexpr char next_conversion(const char *f, std::size_t &i)
+{
+    while (f[i])
+    {
+        if (f[i] != '%')
+            ++i;
+        else if (f[i + 1] == '%')
+            i += 2;
+        else
+            return conversion_at(f, i);
+    }
+    return '\0';
+}
+
 /* True when the conversions of the format are exactly the letters of kinds. */
 constexpr bool format_fits(const char *f, const char *kinds)
 {
+    std::size_t i = 0;
     std::size_t k = 0;
-    for (std::size_t i = 0; f[i];)
-    {
-        if (f[i] != '%')
-        {
-            ++i;
-            continue;
-        }
-        if (f[i + 1] == '%')
-        {
-            i += 2;
-            continue;
-        }
-        if (conversion_at(f, i) != kinds[k])
+    for (char c = next_conversion(f, i); c != '\0'; c = next_conversion(f, i), ++k)
+        if (c != kinds[k])
             return false;
-        ++k;
-    }
     return kinds[k] == '\0';
 }
 
 /* The number of %p conversions when the format holds nothing else, else -1. */
 constexpr int pointer_conversions(const char *f)
 {
+    std::size_t i = 0;
     int n = 0;
-    for (std::size_t i = 0; f[i];)
-    {
-        if (f[i] != '%')
-        {
-            ++i;
-            continue;
-        }
-        if (f[i + 1] == '%')
-        {
-            i += 2;
-            continue;
-        }
-        if (conversion_at(f, i) != 'p')
+    for (char c = next_conversion(f, i); c != '\0'; c = next_conversion(f, i), ++n)
+        if (c != 'p')
             return -1;
-        ++n;
-    }
     return n;
 }
 

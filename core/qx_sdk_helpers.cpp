@@ -7,7 +7,7 @@
 #include <string>
 
 #include "qx_ops.h"
-#include "qx_sdk_call.h"
+#include "qx_sdk_call_engine.h"
 #include "qx_sdk_core.h"
 #include "qx_soap_context.h"
 #include "soapH.h"
@@ -96,32 +96,25 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_AddAuthToUri(const CHAR *pcUserID, CHAR *
     return ERR_SDK_SUCCEED;
 }
 
+constexpr qx::CallRow kTransCoordinate{" input param invalid pcUserID[%p] pstCurPtzDomeCSYS[%p] pstTargetPtzDomeCSYS[%p]",
+                                       qx::kNoUser, " soap_call_SDK_TransCoordinate fail "};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_TransCoordinate(const CHAR *pcUserID,
                                                       const QUVO_QX_PTZ_DOME_CSYS_S *pstCurPtzDomeCSYS,
                                                       QUVO_QX_PTZ_DOME_CSYS_S *pstTargetPtzDomeCSYS)
 {
-    if (!pcUserID || !pstCurPtzDomeCSYS || !pstTargetPtzDomeCSYS)
-    {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_INPUT_PARAM_INVALID,
-               " input param invalid pcUserID[%p] pstCurPtzDomeCSYS[%p] pstTargetPtzDomeCSYS[%p]",
-               static_cast<const void *>(pcUserID), static_cast<const void *>(pstCurPtzDomeCSYS),
-               static_cast<const void *>(pstTargetPtzDomeCSYS));
+    if (!qx::args_given(kTransCoordinate, pcUserID, {pstCurPtzDomeCSYS, pstTargetPtzDomeCSYS}))
         return ERR_SDK_INPUT_PARAM_INVALID;
-    }
-    qx::SessionCall call;
-    ULONG ulRet = call.open(pcUserID);
+    qx::CallFrame frame(kTransCoordinate);
+    ULONG ulRet = frame.open(pcUserID);
     if (ulRet == ERR_SDK_NO_MEMORY)
         QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_NO_MEMORY, "malloc failed");
     if (ulRet != ERR_SDK_SUCCEED)
         return ulRet;
     /* The target goes out as it was on entry; the answer then replaces it. */
     const QUVO_QX_PTZ_DOME_CSYS_S stTarget = *pstTargetPtzDomeCSYS;
-    (void)soap_call_SDK_TransCoordinate(call.soap(), call.endpoint(), nullptr, pcUserID, pstCurPtzDomeCSYS, &stTarget,
-                                        pstTargetPtzDomeCSYS);
-    ulRet = QX_SDK_GetSoapErrCode(call.soap());
-    if (ulRet != ERR_SDK_SUCCEED)
-        QX_LOG(QX_SDK_LOG_ERROR, ulRet, " soap_call_SDK_TransCoordinate fail ");
-    return ulRet;
+    return frame.run([&](qx::CallOp &op) {
+        return soap_call_SDK_TransCoordinate(OP_ARGS, pcUserID, pstCurPtzDomeCSYS, &stTarget, pstTargetPtzDomeCSYS);
+    });
 }
 
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_CheckPath(const CHAR *pcFilePath, CHAR *pcCheckedPath)

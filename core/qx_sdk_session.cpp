@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "qx_ops.h"
-#include "qx_sdk_call.h"
+#include "qx_sdk_call_engine.h"
 #include "qx_sdk_core.h"
 #include "qx_text.h"
 #include "soapH.h"
@@ -184,48 +184,33 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_Logout(const CHAR *pcUserID)
     return ERR_SDK_SUCCEED;
 }
 
+constexpr qx::CallRow kDDNSLogout{"input param invalid: pcUserID[%p]", qx::kNoUser,
+                                  "soap_call_SDK_DDNSLogout fail, pcUserID[%s] "};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_DDNSLogout(const CHAR *pcUserID)
 {
-    if (!pcUserID)
-    {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_INPUT_PARAM_INVALID, "input param invalid: pcUserID[%p]",
-               static_cast<const void *>(pcUserID));
-        return ERR_SDK_INPUT_PARAM_INVALID;
-    }
-    qx::SessionCall call;
-    ULONG ulRet = call.open(pcUserID);
-    if (ulRet != ERR_SDK_SUCCEED)
-        return ulRet;
-    ULONG ulResult = 0;
-    (void)soap_call_SDK_DDNSLogout(call.soap(), call.endpoint(), nullptr, pcUserID, &ulResult);
-    ulRet = QX_SDK_GetSoapErrCode(call.soap());
-    if (ulRet != ERR_SDK_SUCCEED)
-        QX_LOG(QX_SDK_LOG_ERROR, ulRet, "soap_call_SDK_DDNSLogout fail, pcUserID[%s] ", pcUserID);
-    return ulRet;
+    return qx::device_call(kDDNSLogout, pcUserID, {},
+                           [&](qx::CallOp &op) { return soap_call_SDK_DDNSLogout(OP_ARGS, pcUserID, op.result); });
 }
 
+constexpr qx::CallRow kGetCapability{"Input Param Invalid: pcUserID[%p] pulLen[%p]", qx::kNoUser,
+                                     "soap_call_SDK_GetCapability fail, pcUserID[%s] "};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetCapability(const CHAR *pcUserID, ULONG ulCapType, ULONG *pulLen,
                                                     CHAR *pcCapInfo)
 {
-    if (!pcUserID || !pulLen)
-    {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_INPUT_PARAM_INVALID, "Input Param Invalid: pcUserID[%p] pulLen[%p]",
-               static_cast<const void *>(pcUserID), static_cast<void *>(pulLen));
+    if (!qx::args_given(kGetCapability, pcUserID, {pulLen}))
         return ERR_SDK_INPUT_PARAM_INVALID;
-    }
-    qx::SessionCall call;
-    ULONG ulRet = call.open(pcUserID);
+    /* The text lives in the frame's context: copied out before it goes. */
+    qx::CallFrame frame(kGetCapability);
+    ULONG ulRet = frame.open(pcUserID);
     if (ulRet != ERR_SDK_SUCCEED)
         return ulRet;
     QX_SDK_GET_DATA_S stData;
     std::memset(&stData, 0, sizeof stData);
-    (void)soap_call_SDK_GetCapability(call.soap(), call.endpoint(), nullptr, pcUserID, ulCapType, *pulLen, &stData);
-    ulRet = QX_SDK_GetSoapErrCode(call.soap());
+    ulRet = frame.run([&](qx::CallOp &op) {
+        return soap_call_SDK_GetCapability(OP_ARGS, pcUserID, ulCapType, *pulLen, &stData);
+    });
     if (ulRet != ERR_SDK_SUCCEED)
-    {
-        QX_LOG(QX_SDK_LOG_ERROR, ulRet, "soap_call_SDK_GetCapability fail, pcUserID[%s] ", pcUserID);
         return ulRet;
-    }
     QX_LOG(QX_SDK_LOG_INFO, 0, "soap_call_SDK_GetCapability ok, pcUserID[%s] ", pcUserID);
 
     /* The stated length may be anything, up to 0xFFFFFFFF: the size needed is computed

@@ -299,6 +299,8 @@ long long toolkit_timeout_ms(int iTimeout);
  * connection to accept. */
 InputWait wait_readable(LONG lSocket, long long llMs, QUVO_SDK_SEM_S *pstStop,
                         std::atomic<unsigned long> *pulSlices = nullptr);
+/* The same until the socket can take data (Ready: room, or an error). */
+InputWait wait_writable(LONG lSocket, long long llMs, QUVO_SDK_SEM_S *pstStop);
 /* Connects the context to the device at pcHost (dotted IPv4) and iPort as the toolkit's
  * own connect does, but waits for the handshake in 0.1-s slices up to the context's
  * connect time-out and gives up as soon as a stop is pending on pstStop (reported as a
@@ -312,6 +314,9 @@ LONG connect_until_stop(struct soap *soap, const char *pcHost, int iPort, QUVO_S
  * that first. 0, or 359 when the context cannot take it. For the calls of the library's
  * service threads, whose waits the library's stop must not outlast. */
 ULONG stop_calls_with(struct soap *soap, QUVO_SDK_SEM_S *pstStop);
+/* The stop of a context that stop_calls_with made stoppable, else NULL: for a receive or
+ * send function of the context's own that waits for the peer itself. */
+QUVO_SDK_SEM_S *call_stop_of(struct soap *soap);
 
 /* The wait between keep-alive sweeps (10 s; 0 restores it). Only tests shorten it. */
 void set_keepalive_interval(ULONG ulMilliseconds);

@@ -87,6 +87,12 @@ SOAP_SOCKET stoppable_open(struct soap *soap, const char *, const char *pcHost, 
 }
 } // namespace
 
+QUVO_SDK_SEM_S *qx::call_stop_of(struct soap *soap)
+{
+    const CallStop *pstCall = soap ? call_stop(soap) : nullptr;
+    return pstCall ? pstCall->pstStop : nullptr;
+}
+
 ULONG qx::stop_calls_with(struct soap *soap, QUVO_SDK_SEM_S *pstStop)
 {
     if (!soap)
@@ -132,21 +138,37 @@ qx::InputWait qx::wait_input(struct soap *soap, long long llMs, QUVO_SDK_SEM_S *
     return wait_readable(static_cast<LONG>(sk), llMs, pstStop, pulSlices);
 }
 
-qx::InputWait qx::wait_readable(LONG lSocket, long long llMs, QUVO_SDK_SEM_S *pstStop,
-                                std::atomic<unsigned long> *pulSlices)
+namespace
 {
+/* Waits up to llMs in slices with pfWait, looking between them whether a stop is pending. */
+qx::InputWait wait_sliced(int (*pfWait)(LONG, int), LONG lSocket, long long llMs, QUVO_SDK_SEM_S *pstStop,
+                          std::atomic<unsigned long> *pulSlices)
+{
+    using qx::InputWait;
     while (llMs > 0)
     {
         int iSlice = static_cast<int>(llMs < kStopPollMs ? llMs : kStopPollMs);
-        if (qxp::socket_wait_readable(lSocket, iSlice) != 0)
-            return InputWait::Ready; /* data, the end, or an error: the toolkit's receive tells which */
+        if (pfWait(lSocket, iSlice) != 0)
+            return InputWait::Ready; /* ready, or an error: the read or write that follows tells which */
         if (pulSlices)
             ++*pulSlices;
-        if (stop_pending(pstStop))
+        if (qx::stop_pending(pstStop))
             return InputWait::Stopped;
         llMs -= iSlice;
     }
     return InputWait::TimedOut;
+}
+} // namespace
+
+qx::InputWait qx::wait_readable(LONG lSocket, long long llMs, QUVO_SDK_SEM_S *pstStop,
+                                std::atomic<unsigned long> *pulSlices)
+{
+    return wait_sliced(qxp::socket_wait_readable, lSocket, llMs, pstStop, pulSlices);
+}
+
+qx::InputWait qx::wait_writable(LONG lSocket, long long llMs, QUVO_SDK_SEM_S *pstStop)
+{
+    return wait_sliced(qxp::socket_wait_writable, lSocket, llMs, pstStop, nullptr);
 }
 
 LONG qx::connect_until_stop(struct soap *soap, const char *pcHost, int iPort, QUVO_SDK_SEM_S *pstStop)

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "qx_platform.h"
+#include "qx_sdk_core.h"
 #include "soapH.h"
 
 namespace
@@ -46,14 +47,10 @@ size_t transfer_recv(struct soap *soap, char *s, size_t n)
             soap->errnum = iErr;
             return 0;
         }
-        const int iWait = qxp::socket_wait_readable(soap->socket, wait_ms(soap->recv_timeout));
-        if (iWait == 0)
-            return 0; /* timed out */
-        if (iWait < 0)
-        {
-            soap->errnum = qxp::socket_last_error();
-            return 0;
-        }
+        /* ready or failed: the next read tells which */
+        if (qx::wait_readable(static_cast<LONG>(soap->socket), wait_ms(soap->recv_timeout), qx::call_stop_of(soap)) !=
+            qx::InputWait::Ready)
+            return 0; /* timed out, or the stop */
     }
 }
 
@@ -76,10 +73,11 @@ int transfer_send(struct soap *soap, const char *s, size_t n)
             soap->errnum = iErr;
             return SOAP_EOF;
         }
-        const int iWait = qxp::socket_wait_writable(soap->socket, wait_ms(soap->send_timeout));
-        if (iWait <= 0)
+        /* room or failed: the next write tells which */
+        if (qx::wait_writable(static_cast<LONG>(soap->socket), wait_ms(soap->send_timeout), qx::call_stop_of(soap)) !=
+            qx::InputWait::Ready)
         {
-            soap->errnum = iWait < 0 ? qxp::socket_last_error() : 0;
+            soap->errnum = 0; /* timed out, or the stop */
             return SOAP_EOF;
         }
     }

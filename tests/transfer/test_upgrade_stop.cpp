@@ -1,7 +1,9 @@
 /* The library's stop during an upgrade's call to a device that does not answer: the stop
  * ends the call at once instead of after its time-out, waits for the upgrade's threads
- * and nothing is reported. */
+ * and nothing is reported. And the upload of a file to a device that takes no more. */
 #include "fakedev_stalled.h"
+#include "qx_sdk_transfer_io.h"
+#include "stdsoap2.h"
 #include "upgrade_fixture.h"
 
 namespace
@@ -107,4 +109,43 @@ TEST_F(UpgradeStopTest, TheStopEndsAConnectToADeviceThatNeverCompletesTheHandsha
     ASSERT_TRUE(stalled.wait_connect_pending(10s));
     expect_prompt_stop(qx::kDefaultTimeoutSeconds);
     EXPECT_EQ(job.use_count(), 1) << "the upgrade's threads have let the upgrade go";
+}
+
+TEST(StoppableUpload, AStopEndsTheWaitForRoomOnAConnectionThePeerNoLongerReads)
+{
+    /* a peer that completes the handshake and never reads: the upload fills the
+     * connection and then waits for room, up to the send time-out */
+    const int listener = fakedev::bind_tcp(0, true);
+    ASSERT_GE(listener, 0);
+    const uint16_t port = fakedev::local_port(listener);
+    ASSERT_NE(port, 0);
+    QUVO_SDK_SEM_S stStop;
+    ASSERT_EQ(QUVO_SDK_sem_init(&stStop), 0u);
+    constexpr int kSendTimeout = 30;
+    {
+        qx::SoapContext ctx(kSendTimeout);
+        struct soap *soap = ctx.get();
+        qx::use_transfer_io(soap);
+        ASSERT_EQ(qx::stop_calls_with(soap, &stStop), ERR_SDK_SUCCEED);
+        const std::string endpoint = "http://127.0.0.1:" + std::to_string(port);
+        soap->socket = soap->fopen(soap, endpoint.c_str(), "127.0.0.1", port);
+        ASSERT_TRUE(soap_valid_socket(soap->socket));
+        ASSERT_EQ(QUVO_SDK_sem_post(&stStop), 0u); /* pending before the connection is full */
+        const std::string block(1 << 20, 'x');
+        const auto t0 = std::chrono::steady_clock::now();
+        int sent = 0;
+        int rc = SOAP_OK;
+        while (rc == SOAP_OK && sent < 512)
+        {
+            rc = soap->fsend(soap, block.data(), block.size());
+            ++sent;
+        }
+        const auto waited = std::chrono::steady_clock::now() - t0;
+        EXPECT_EQ(rc, SOAP_EOF) << "after " << sent << " MiB";
+        EXPECT_EQ(soap->errnum, 0) << "as a time-out";
+        EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count(), kSendTimeout * 1000 / 3)
+            << "milliseconds";
+    }
+    (void)QUVO_SDK_sem_destroy(&stStop);
+    fakedev::close_socket(listener);
 }

@@ -4,6 +4,9 @@
 #ifndef QX_ONVIF_FIXTURE_H
 #define QX_ONVIF_FIXTURE_H
 
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +17,8 @@
 #include "fakedev_onvif.h"
 #include "transfer_fixture.h"
 
-/* A scratch folder, removed with what it holds when the holder goes. */
+/* A scratch folder, removed with what it holds when the holder goes; its paths are
+ * written with the system's own separator. */
 struct Scratch
 {
     Scratch() : path(tx::make_scratch("qx_onvif_test_")) {}
@@ -24,13 +28,32 @@ struct Scratch
     /* A file of the folder, written with data when given. */
     std::string file(const std::string &name, const std::string *data = nullptr) const
     {
-        std::string p = path + "/" + name;
+        std::string p = path + sep() + name;
         if (data)
             tx::write_file(p, *data);
         return p;
     }
+    static std::string sep() { return std::string(1, static_cast<char>(std::filesystem::path::preferred_separator)); }
     std::string path;
 };
+
+/* Seconds since 1970 of a "YYYY-MM-DDThh:mm:ssZ" text (UTC), or -1 when it has another form. */
+inline long long utc_seconds(const std::string &text)
+{
+    const std::string form = "dddd-dd-ddTdd:dd:ddZ"; /* d: a digit */
+    bool ok = text.size() == form.size();
+    for (size_t i = 0; ok && i < form.size(); ++i)
+        ok = form[i] == 'd' ? text[i] >= '0' && text[i] <= '9' : text[i] == form[i];
+    int y, mo, d, h, mi, s;
+    if (!ok || std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%d", &y, &mo, &d, &h, &mi, &s) != 6)
+        return -1;
+    /* the days of the civil date since 1970-01-01 */
+    y -= mo <= 2;
+    const long long era = y / 400, yoe = y - era * 400;
+    const long long doy = (153 * (mo > 2 ? mo - 3 : mo + 9) + 2) / 5 + d - 1;
+    const long long days = era * 146097 + yoe * 365 + yoe / 4 - yoe / 100 + doy - 719468;
+    return days * 86400 + h * 3600 + mi * 60 + s;
+}
 
 class OnvifTest : public CoreTest
 {
@@ -95,6 +118,17 @@ protected:
         fakedev::TokenCheck t = fakedev::check_password_digest(r, cfg.user, password);
         EXPECT_TRUE(t.ok) << op << ": " << t.why;
         EXPECT_EQ(t.id, user_id) << op;
+        /* the token's time is UTC, the clock the device compares it with */
+        const fakedev::Node *token = t.ok ? env.child("Header")->child("Security")->child("UsernameToken") : nullptr;
+        if (token)
+        {
+            const std::string created = token->child("Created")->text;
+            const long long now = std::chrono::duration_cast<std::chrono::seconds>(
+                                      std::chrono::system_clock::now().time_since_epoch())
+                                      .count();
+            const long long at = utc_seconds(created);
+            EXPECT_TRUE(at >= 0 && at <= now + 1 && at >= now - 120) << op << ": created " << created;
+        }
     }
 
     std::shared_ptr<fakedev::OnvifCamera> cam;

@@ -63,7 +63,7 @@ TEST_F(OnvifFilesTest, ExportedFilesLandIntactUnderTheirAttachmentNames)
                     s.soap12 = soap12;
                 });
                 Scratch out;
-                EXPECT_EQ(c.fn(user_id.c_str(), (out.path + "/").c_str()), ERR_SDK_SUCCEED);
+                EXPECT_EQ(c.fn(user_id.c_str(), (out.path + Scratch::sep()).c_str()), ERR_SDK_SUCCEED);
                 std::set<std::string> names;
                 for (const auto &f : c.files)
                 {
@@ -173,8 +173,8 @@ TEST_F(OnvifFilesTest, AFileThatCannotBeSavedFailsTheExport)
         std::string folder;
         std::string content_id;
     } cases[] = {
-        {"folder missing", scratch.path + "/missing/", "<backup.bin>"},
-        {"a name that leaves the folder", scratch.path + "/", "<..>"},
+        {"folder missing", scratch.file("missing") + Scratch::sep(), "<backup.bin>"},
+        {"a name that leaves the folder", scratch.path + Scratch::sep(), "<..>"},
     };
     for (const auto &c : cases)
     {
@@ -187,7 +187,7 @@ TEST_F(OnvifFilesTest, AFileThatCannotBeSavedFailsTheExport)
     EXPECT_EQ(QX_SDK_ONVIF_ExportConfig(user_id.c_str(), scratch.path.c_str()), ERR_SDK_SUCCEED);
     EXPECT_EQ(tx::read_file(scratch.file("ok.bin")), "x");
     /* a folder that does not fit the session's 255 characters is refused, not cut */
-    const std::string long_folder = scratch.path + "/" + std::string(300, 'd');
+    const std::string long_folder = scratch.file(std::string(300, 'd'));
     dev.clear();
     EXPECT_EQ(QX_SDK_ONVIF_ExportConfig(user_id.c_str(), long_folder.c_str()), ERR_SDK_INPUT_PARAM_INVALID);
     EXPECT_TRUE(onvif_requests().empty());
@@ -294,7 +294,7 @@ TEST_F(OnvifFilesTest, AnImportOfAFileThatCannotBeOpenedSendsNothing)
     for (ExportFn fn : {QX_SDK_ONVIF_ImportConfig, QX_SDK_ONVIF_ImportWhiteList, QX_SDK_ONVIF_ImportUpdateConfig})
     {
         Sink::get().clear();
-        const std::string path = scratch.path + "/no-such-file.bin";
+        const std::string path = scratch.file("no-such-file.bin");
         EXPECT_EQ(fn(user_id.c_str(), path.c_str()), ERR_SDK_GET_FILE_STAT_FAIL);
         bool found = false;
         for (const LogLine &l : Sink::get().log_lines())

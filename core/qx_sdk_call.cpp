@@ -24,13 +24,19 @@ bool qx::SessionCall::find(const char *pcUserID)
     return get_session(pcUserID, &m_stSession);
 }
 
-ULONG qx::SessionCall::prepare(int iRecvSeconds, int iSendSeconds, USHORT usPort)
+ULONG qx::DeviceCall::prepare(const QX_SDK_USER_LOGIN_INFO_S &stLogin, int iRecvSeconds, int iSendSeconds,
+                              USHORT usPort)
 {
-    QX_SDK_USER_LOGIN_INFO_S stLogin = m_stSession.stLoginInfo;
+    QX_SDK_USER_LOGIN_INFO_S stDevice = stLogin;
     if (usPort != 0)
-        stLogin.usServerPort = usPort;
-    ULONG ulRet = DeviceCall::open(stLogin);
+        stDevice.usServerPort = usPort;
+    ULONG ulRet = open(stDevice);
     if (ulRet == ERR_SDK_SUCCEED)
         context().set_timeouts(iRecvSeconds, iSendSeconds, kDefaultTimeoutSeconds, kDefaultTimeoutSeconds);
     return ulRet;
+}
+
+ULONG qx::SessionCall::prepare(int iRecvSeconds, int iSendSeconds, USHORT usPort)
+{
+    return DeviceCall::prepare(m_stSession.stLoginInfo, iRecvSeconds, iSendSeconds, usPort);
 }

@@ -20,6 +20,10 @@ public:
     /* The context, every time-out at iTimeoutSeconds, and the device's endpoint: 0, or
      * 359 when no context can be had. */
     ULONG open(const QX_SDK_USER_LOGIN_INFO_S &stLogin, int iTimeoutSeconds = kDefaultTimeoutSeconds);
+    /* The context with its receive and send time-outs (connect and accept at the
+     * default) and the endpoint (on usPort of the device when it is not 0, else on the
+     * login record's port): 0, or 359. */
+    ULONG prepare(const QX_SDK_USER_LOGIN_INFO_S &stLogin, int iRecvSeconds, int iSendSeconds, USHORT usPort = 0);
 
     struct soap *soap() const { return m_pCtx->get(); }
     SoapContext &context() { return *m_pCtx; }
@@ -38,10 +42,10 @@ public:
     ULONG open(const char *pcUserID, int iTimeoutSeconds = kDefaultTimeoutSeconds);
 
     /* The two steps of open() for callers with texts of their own: find() copies the
-     * session and logs nothing; prepare() makes the context with its receive and send
-     * time-outs (connect and accept at the default) and the endpoint (on usPort of the
-     * session's device when it is not 0, else on the session's port), 0 or 359. */
+     * session and logs nothing; prepare() makes the context as DeviceCall::prepare does,
+     * on the session's login record. */
     bool find(const char *pcUserID);
+    using DeviceCall::prepare;
     ULONG prepare(int iRecvSeconds = kDefaultTimeoutSeconds, int iSendSeconds = kDefaultTimeoutSeconds,
                   USHORT usPort = 0);
 

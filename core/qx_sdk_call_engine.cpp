@@ -61,4 +61,10 @@ ULONG CallFrame::open(const char *pcUserID, bool bUsable)
     }
     return m_call.prepare(m_row.stTimeouts.iRecv, m_row.stTimeouts.iSend, m_row.usPort);
 }
+
+ULONG CallFrame::open(const QX_SDK_USER_LOGIN_INFO_S &stLogin, const char *pcUserID)
+{
+    m_pcUserID = pcUserID;
+    return m_call.prepare(stLogin, m_row.stTimeouts.iRecv, m_row.stTimeouts.iSend, m_row.usPort);
+}
 } // namespace qx

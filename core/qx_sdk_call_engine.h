@@ -269,6 +269,9 @@ public:
      * NULL user ID is the lookup's own invalid argument (logged as such) and finds no
      * session. */
     ULONG open(const char *pcUserID, bool bUsable = true);
+    /* Prepares the context on the login record of a session that the caller found
+     * before, without a lookup: 0, or 359. session() stays empty. */
+    ULONG open(const QX_SDK_USER_LOGIN_INFO_S &stLogin, const char *pcUserID);
 
     /* Runs the operation, maps its outcome and logs a failure (with the user ID and the
      * detail where the row's text shows them). */
@@ -290,7 +293,7 @@ public:
     /* Whether the last operation's device answered, if with a fault; after run() only. */
     bool device_answered() const { return qx::device_answered(m_call.soap()); }
 
-    /* The session's details, after open() only. */
+    /* The session's details, after open(pcUserID) only. */
     const Session &session() const { return m_call.session(); }
 
     /* Memory of the call's context, released with it; after open() only. */

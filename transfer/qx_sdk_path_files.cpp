@@ -52,6 +52,9 @@ bool entry_bytes(ULONG ulNum, ULONG *pulBytes)
     return true;
 }
 
+constexpr qx::CallRow kFindFileByPath{nullptr, nullptr, "soap_call_SDK_FindFileByPath fail ",
+                                      {kListTimeout, kListTimeout}};
+
 /* One "SDK-FindFileByPath" call; the answer lives as long as the listing. */
 class Listing
 {
@@ -59,17 +62,13 @@ public:
     ULONG run(const QX_SDK_USER_LOGIN_INFO_S &stLogin, const char *pcUserID, ULONG ulReserved, ULONG ulFileType,
               const char *pcDir, ULONG ulBufferLen)
     {
-        ULONG ulRet = m_call.open(stLogin);
+        ULONG ulRet = m_frame.open(stLogin, pcUserID);
         if (ulRet != ERR_SDK_SUCCEED)
             return ulRet;
-        m_call.context().set_timeouts(kListTimeout, kListTimeout, qx::kDefaultTimeoutSeconds,
-                                      qx::kDefaultTimeoutSeconds);
-        (void)soap_call_SDK_FindFileByPath(m_call.soap(), m_call.endpoint(), nullptr, pcUserID, ulReserved, ulFileType,
-                                           pcDir, ulBufferLen, &m_stInfo);
-        ulRet = QX_SDK_GetSoapErrCode(m_call.soap());
-        if (ulRet != ERR_SDK_SUCCEED)
-            QX_LOG(QX_SDK_LOG_ERROR, ulRet, "soap_call_SDK_FindFileByPath fail ");
-        return ulRet;
+        return m_frame.run([&](qx::CallOp &op) {
+            return soap_call_SDK_FindFileByPath(OP_ARGS, pcUserID, ulReserved, ulFileType, pcDir, ulBufferLen,
+                                                &m_stInfo);
+        });
     }
     /* The number of entries the device states. */
     ULONG count() const { return m_stInfo.ulFileNum; }
@@ -92,7 +91,7 @@ public:
     }
 
 private:
-    qx::DeviceCall m_call;
+    qx::CallFrame m_frame{kFindFileByPath};
     QX_SDK_GET_PATHINFO_S m_stInfo{};
 };
 

@@ -273,6 +273,18 @@ public:
      * before, without a lookup: 0, or 359. session() stays empty. */
     ULONG open(const QX_SDK_USER_LOGIN_INFO_S &stLogin, const char *pcUserID);
 
+    /* The whole call of device_call() in this frame, whose context (and the answer read
+     * into it) lives on until the frame goes: checks pcUserID and the pointers (358),
+     * opens the frame for pcUserID and runs fn. */
+    template <class Fn>
+    ULONG call(const char *pcUserID, std::initializer_list<const void *> checked, Fn &&fn, CallDetail stDetail = {})
+    {
+        if (!args_given(m_row, pcUserID, checked))
+            return ERR_SDK_INPUT_PARAM_INVALID;
+        ULONG ulRet = open(pcUserID);
+        return ulRet != ERR_SDK_SUCCEED ? ulRet : run(fn, stDetail);
+    }
+
     /* Runs the operation, maps its outcome and logs a failure (with the user ID and the
      * detail where the row's text shows them). */
     template <class Fn> ULONG run(Fn &&fn, CallDetail stDetail = {}) { return run_as(m_row, fn, stDetail); }
@@ -313,13 +325,8 @@ template <class Fn>
 ULONG device_call(const CallRow &row, const char *pcUserID, std::initializer_list<const void *> checked, Fn &&fn,
                   CallDetail stDetail = {})
 {
-    if (!args_given(row, pcUserID, checked))
-        return ERR_SDK_INPUT_PARAM_INVALID;
     CallFrame frame(row);
-    ULONG ulRet = frame.open(pcUserID);
-    if (ulRet != ERR_SDK_SUCCEED)
-        return ulRet;
-    return frame.run(fn, stDetail);
+    return frame.call(pcUserID, checked, fn, stDetail);
 }
 } // namespace qx
 

@@ -197,16 +197,11 @@ constexpr qx::CallRow kGetCapability{"Input Param Invalid: pcUserID[%p] pulLen[%
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetCapability(const CHAR *pcUserID, ULONG ulCapType, ULONG *pulLen,
                                                     CHAR *pcCapInfo)
 {
-    if (!qx::args_given(kGetCapability, pcUserID, {pulLen}))
-        return ERR_SDK_INPUT_PARAM_INVALID;
     /* The text lives in the frame's context: copied out before it goes. */
     qx::CallFrame frame(kGetCapability);
-    ULONG ulRet = frame.open(pcUserID);
-    if (ulRet != ERR_SDK_SUCCEED)
-        return ulRet;
     QX_SDK_GET_DATA_S stData;
     std::memset(&stData, 0, sizeof stData);
-    ulRet = frame.run([&](qx::CallOp &op) {
+    ULONG ulRet = frame.call(pcUserID, {pulLen}, [&](qx::CallOp &op) {
         return soap_call_SDK_GetCapability(OP_ARGS, pcUserID, ulCapType, *pulLen, &stData);
     });
     if (ulRet != ERR_SDK_SUCCEED)

@@ -276,15 +276,10 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ExportTrafficLightTemplate(const CHAR *pc
                                                                  const CHAR *pcSavePath, ULONG *pulBufflen,
                                                                  QUVO_QX_TRAFFICLIGHT_TEMPLATE_S *pstTemplate)
 {
-    if (!qx::args_given(kExportTrafficLightTemplate, pcUserID, {pcSavePath, pulBufflen}))
-        return ERR_SDK_INPUT_PARAM_INVALID;
     qx::CallFrame frame(kExportTrafficLightTemplate);
-    ULONG ulRet = frame.open(pcUserID);
-    if (ulRet != ERR_SDK_SUCCEED)
-        return ulRet;
     QX_SDK_TRAFFICLIGHT_TEMPLATE_CFG_S stList;
     std::memset(&stList, 0, sizeof stList);
-    ulRet = frame.run([&](qx::CallOp &op) {
+    ULONG ulRet = frame.call(pcUserID, {pcSavePath, pulBufflen}, [&](qx::CallOp &op) {
         return soap_call_SDK_ExportTrafficLightTemplate(OP_ARGS, pcUserID, ulChannel, &stList);
     });
     if (ulRet != ERR_SDK_SUCCEED)

@@ -444,16 +444,11 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetRecordTime(const CHAR *pcUserID, ULONG
                                                     ULONG *pulSearchToken, ULONG *pulSearchNum, ULONG *pulBufferLen,
                                                     QUVO_QX_RECORD_TIME_INFO_S *pstRecordTimeInfo)
 {
-    if (!qx::args_given(kGetRecordTime, pcUserID, {pulBufferLen, pulSearchToken, pulSearchNum}))
-        return ERR_SDK_INPUT_PARAM_INVALID;
     /* The spans live in the frame's context: copied out before it goes. */
     qx::CallFrame frame(kGetRecordTime);
-    ULONG ulRet = frame.open(pcUserID);
-    if (ulRet != ERR_SDK_SUCCEED)
-        return ulRet;
     QX_QX_RECORD_TIME_INFO_S stInfo;
     std::memset(&stInfo, 0, sizeof stInfo);
-    ulRet = frame.run([&](qx::CallOp &op) {
+    ULONG ulRet = frame.call(pcUserID, {pulBufferLen, pulSearchToken, pulSearchNum}, [&](qx::CallOp &op) {
         return soap_call_SDK_GetRecordTime(OP_ARGS, pcUserID, stStartTime, stEndTime, *pulBufferLen, &stInfo);
     });
     if (ulRet != ERR_SDK_SUCCEED)

@@ -222,7 +222,9 @@ TEST_F(UpgradeTest, AFileThatCannotBeSentEndsWith477WhateverTheFailNoticeSays)
 
 TEST_F(UpgradeTest, AFileThatCannotBeOpenedEndsWith477)
 {
-    const std::string pkg = package({{"uimage.bin", kImage}, {"VERSION", line("uimage.bin")}});
+    /* a package of its own: the file goes missing from its cache folder, which no other
+     * case of this process may then meet */
+    const std::string pkg = package({{"uimage.bin", tx::pattern(70001, 3)}, {"VERSION", line("uimage.bin")}});
     /* a first upgrade fills the cache; the file goes missing from it */
     ASSERT_EQ(QX_SDK_Upgrade(user_id.c_str(), pkg.c_str(), 0), ERR_SDK_SUCCEED);
     reports(2);

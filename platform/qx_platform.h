@@ -269,13 +269,15 @@ enum class NameFault
     None,
     Empty,   /* nothing left, or "." or ".." */
     Control, /* holds a control character */
-    TooLong  /* longer than the room for it */
+    TooLong, /* longer than the room for it */
+    Reserved /* Windows gives it another meaning: a device (NUL, CON, COM1, ...), a stream
+                (":"), a character it refuses, or a trailing dot or space that it drops */
 };
 
 /* Reduces a name that comes from outside (a device's attachment ID, an archive entry, a
  * listing name, a user ID) to a base name that is safe to create inside a folder: one
  * pair of angle brackets around it is dropped, and only what follows its last "/" or
- * "\" is kept. The result goes into pcOut (ulOutSize bytes, never cut). */
+ * "\" is kept; on Windows the names the system reads as something else are refused. The result goes into pcOut (ulOutSize bytes, never cut). */
 NameFault safe_base_name(const char *pcName, char *pcOut, size_t ulOutSize);
 
 /* pcFolder and pcName joined with the separator when the folder does not end in one,

@@ -6,6 +6,7 @@
  * differs.
  */
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cstdarg>
 #include <cstdio>
@@ -127,6 +128,35 @@ bool is_separator(char c)
 {
     return c == '/' || c == kPathSeparator;
 }
+
+/* Whether Windows reads the base name as something other than a file of that name: a
+ * device name, with or without an extension (NUL, nul.txt, COM1), a name with a character
+ * that its names cannot hold (":" names a stream), or one ending in a dot or space. */
+bool windows_reserved(const char *pcName, size_t ulLen)
+{
+    static const char *const kDevices[] = {"CON", "PRN", "AUX", "NUL", "COM1", "COM2", "COM3", "COM4", "COM5",
+                                           "COM6", "COM7", "COM8", "COM9", "LPT1", "LPT2", "LPT3", "LPT4",
+                                           "LPT5", "LPT6", "LPT7", "LPT8", "LPT9", "CONIN$", "CONOUT$"};
+    if (pcName[ulLen - 1] == '.' || pcName[ulLen - 1] == ' ')
+        return true;
+    for (size_t i = 0; i < ulLen; ++i)
+        if (std::strchr("<>:\"|?*", pcName[i]))
+            return true;
+    size_t ulStem = 0;
+    while (ulStem < ulLen && pcName[ulStem] != '.')
+        ++ulStem;
+    while (ulStem > 0 && pcName[ulStem - 1] == ' ') /* "NUL .txt" is NUL too */
+        --ulStem;
+    for (const char *pcDevice : kDevices)
+    {
+        bool bSame = std::strlen(pcDevice) == ulStem;
+        for (size_t i = 0; bSame && i < ulStem; ++i)
+            bSame = std::toupper(static_cast<unsigned char>(pcName[i])) == pcDevice[i];
+        if (bSame)
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 NameFault safe_base_name(const char *pcName, char *pcOut, size_t ulOutSize)
@@ -160,6 +190,8 @@ NameFault safe_base_name(const char *pcName, char *pcOut, size_t ulOutSize)
         if (c < 0x20 || c == 0x7f)
             return NameFault::Control;
     }
+    if (kPathSeparator == '\\' && windows_reserved(pcStart, ulLen))
+        return NameFault::Reserved;
     if (ulLen >= ulOutSize)
         return NameFault::TooLong;
     std::memcpy(pcOut, pcStart, ulLen);

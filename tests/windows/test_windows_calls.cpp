@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -206,6 +207,47 @@ TEST_F(WindowsCallsTest, AnOnvifCallCarriesTheSessionsToken)
     fakedev::TokenCheck token = fakedev::check_password_digest(reboots[0], cfg.user, cfg.password);
     EXPECT_TRUE(token.ok) << token.why;
     EXPECT_EQ(token.id, user_id);
+}
+
+/* A device's file name that Windows reads as a device (NUL swallows the data, CON and COM1
+ * talk to a console or a port) or as a stream of another file (":") is refused; the
+ * names that only look alike are kept. */
+TEST_F(WindowsCallsTest, NamesWindowsReadsAsSomethingElseAreRefused)
+{
+    const struct
+    {
+        const char *in;
+        qxp::NameFault fault;
+    } cases[] = {
+        {"<NUL>", qxp::NameFault::Reserved},       {"nul.txt", qxp::NameFault::Reserved},
+        {"Con", qxp::NameFault::Reserved},         {"COM1.log", qxp::NameFault::Reserved},
+        {"lpt9", qxp::NameFault::Reserved},        {"AUX .bin", qxp::NameFault::Reserved},
+        {"CONOUT$", qxp::NameFault::Reserved},     {"a:b", qxp::NameFault::Reserved},
+        {"x\\C:evil", qxp::NameFault::Reserved},   {"a|b", qxp::NameFault::Reserved},
+        {"a?b", qxp::NameFault::Reserved},         {"a*", qxp::NameFault::Reserved},
+        {"quote\"d", qxp::NameFault::Reserved},    {"<<x>>", qxp::NameFault::Reserved},
+        {"x.", qxp::NameFault::Reserved},          {"x ", qxp::NameFault::Reserved},
+        {"NULL.bin", qxp::NameFault::None},        {"console.txt", qxp::NameFault::None},
+        {"COM10", qxp::NameFault::None},           {"a.nul", qxp::NameFault::None},
+        {"dir\\con.d\\a.b.c", qxp::NameFault::None},
+    };
+    for (const auto &c : cases)
+    {
+        char out[QUVO_SDK_PATH_LEN];
+        EXPECT_EQ(qxp::safe_base_name(c.in, out, sizeof out), c.fault) << c.in;
+    }
+
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("qx_windows_names_" + std::to_string(std::random_device()()));
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    for (const char *id : {"<NUL>", "<a:b>"})
+    {
+        cam->with([&](fakedev::OnvifState &s) { s.backup_files = {{"f", id, "application/octet-stream", "data"}}; });
+        EXPECT_NE(QX_SDK_ONVIF_ExportConfig(user_id.c_str(), folder.string().c_str()), ERR_SDK_SUCCEED) << id;
+        EXPECT_TRUE(std::filesystem::is_empty(folder)) << id;
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
 }
 
 TEST(WindowsPaths, LocalPathsUseTheBackslashAndKeepSlashesWhereGiven)

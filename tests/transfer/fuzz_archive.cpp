@@ -8,10 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
-
-#include <dirent.h>
-#include <sys/stat.h>
 
 #include "qx_platform.h"
 
@@ -30,32 +28,25 @@ void check_name(const uint8_t *data, size_t size)
         std::abort();
 }
 
-/* Only plain files directly in the folder. */
+/* Only plain files directly in the folder (a link is none). */
 bool only_plain_files(const std::string &folder)
 {
-    DIR *d = opendir(folder.c_str());
-    if (!d)
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec);
+    if (ec)
         return false;
-    bool ok = true;
-    while (dirent *e = readdir(d))
-    {
-        const std::string n = e->d_name;
-        struct stat st;
-        if (n != "." && n != ".." && (lstat((folder + "/" + n).c_str(), &st) != 0 || !S_ISREG(st.st_mode)))
-            ok = false;
-    }
-    closedir(d);
-    return ok;
+    for (const std::filesystem::directory_entry &e : it)
+        if (!std::filesystem::is_regular_file(e.symlink_status(ec)))
+            return false;
+    return true;
 }
 
 size_t entries(const std::string &folder)
 {
-    DIR *d = opendir(folder.c_str());
+    std::error_code ec;
     size_t n = 0;
-    while (dirent *e = d ? readdir(d) : nullptr)
-        n += std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0;
-    if (d)
-        closedir(d);
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        ++n;
     return n;
 }
 } // namespace

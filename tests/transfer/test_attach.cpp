@@ -97,7 +97,7 @@ TEST_F(TransferTest, HostileAttachmentNamesStayInsideTheTarget)
     {
         SCOPED_TRACE("id '" + c.id + "'");
         tx::remove_tree(target);
-        mkdir(target.c_str(), 0755);
+        ASSERT_TRUE(tx::make_dir(target));
         std::strcpy(user()->szInnerConfigDir, target.c_str()); /* no separator at the end */
         serve_download({{c.id, "Inner_Config", "payload"}});
         ULONG ret = QX_SDK_GetData(user_id.c_str(), "127.0.0.1", dev.port(), QX_SDK_FILE_AUTOTRACK_CFG, "f", 0,
@@ -190,7 +190,7 @@ TEST_F(TransferTest, UploadFailuresReturnTheirCodeAndLeakNoDescriptor)
     const int before = qxp::open_descriptor_count();
     for (int i = 0; i < 20; ++i)
     {
-        EXPECT_NE(QX_SDK_SendFile(user_id.c_str(), "Font_File", path.c_str()), ERR_SDK_SUCCEED);
+        EXPECT_EQ(QX_SDK_SendFile(user_id.c_str(), "Font_File", path.c_str()), ERR_SDK_COMMON_FAIL); /* refused, at once */
         EXPECT_EQ(QX_SDK_SendFile(user_id.c_str(), "Font_File", missing.c_str()), ERR_SDK_COMMON_FAIL);
     }
     EXPECT_LE(qxp::open_descriptor_count(), before) << "no descriptor is left open (others of the process may close)";
@@ -213,11 +213,12 @@ TEST(AttachmentNames, ContentTypeByFileName)
 
 TEST(AttachmentNames, OpenDataTakesTheNameAfterTheLastSlash)
 {
-    char tmpl[] = "/tmp/qx_opendata_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    const std::string dir = tmpl;
-    mkdir((dir + "/sub\\").c_str(), 0755);
-    const std::string path = dir + "/sub\\name.xml"; /* a backslash is a file-name character here */
+    const std::string dir = tx::make_scratch("qx_opendata_");
+    ASSERT_FALSE(dir.empty());
+    ASSERT_TRUE(tx::make_dir(dir + "/sub\\"));
+    /* a backslash is a file-name character on POSIX, a separator on Windows: the name
+     * follows the last "/" on both */
+    const std::string path = dir + "/sub\\name.xml";
     tx::write_file(path, "x");
     qx::SoapContext ctx;
     QUVO_QX_SDK_MIME_DATA_S *ref = soap_new_QUVO_QX_SDK_MIME_DATA_S(ctx.get());
@@ -234,9 +235,8 @@ TEST(AttachmentNames, OpenDataTakesTheNameAfterTheLastSlash)
 /* A size that the attachment's int cannot hold goes chunked with size 0, never cut. */
 TEST(AttachmentNames, FilesOfTwoGibibytesAndMoreGoChunked)
 {
-    char tmpl[] = "/tmp/qx_opendata_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    const std::string dir = tmpl;
+    const std::string dir = tx::make_scratch("qx_opendata_");
+    ASSERT_FALSE(dir.empty());
     const struct
     {
         uintmax_t size;

@@ -264,21 +264,19 @@ TEST_F(BundleDownloadTest, BundleIsSplitIntoPictureAndClipFiles)
         stor.add_file("/pic/car", data);
         const std::string root = folder("root" + std::to_string(n++));
         for (const std::string &b : c.blockers)
-            mkdir((root + "/" + b).c_str(), 0755);
+            ASSERT_TRUE(tx::make_dir(root + "/" + b));
         EXPECT_EQ(QX_SDK_DownloadFileByPath(user_id.c_str(), 0, QX_SDK_DOWNLOAD_FILE, "/pic/car", root.c_str(), 0, 0),
                   c.ret);
         std::map<std::string, std::string> got;
         for (const std::string &p : tx::tree(root))
         {
-            struct stat st;
-            lstat((root + "/" + p).c_str(), &st);
-            const std::string content = S_ISDIR(st.st_mode) ? "/" : tx::read_file(root + "/" + p);
+            const std::string content = tx::is_dir(root + "/" + p) ? "/" : tx::read_file(root + "/" + p);
             got[p] = content == data ? kBundle : content;
         }
         EXPECT_EQ(got, c.files);
-        EXPECT_EQ(std::string(user()->szSavePath), root + "/");
+        EXPECT_EQ(std::string(user()->szSavePath), root + tx::kSep);
     }
-    EXPECT_TRUE(Sink::get().logged("Open file[" + scratch + "/root11/car_2.jpg] failed, errno["));
+    EXPECT_TRUE(Sink::get().logged("Open file[" + scratch + "/root11" + tx::kSep + "car_2.jpg] failed, errno["));
 }
 
 /* The picture set through a folder download: every bundle of the folder is split. */

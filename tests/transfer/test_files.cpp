@@ -249,7 +249,7 @@ TEST_F(FilesTest, HostileTemplateArchivesWriteNothingOutsideTheFolder)
     for (const auto &z : zips)
     {
         tx::remove_tree(sandbox + "/save");
-        mkdir((sandbox + "/save").c_str(), 0755);
+        ASSERT_TRUE(tx::make_dir(sandbox + "/save"));
         serve_download({{"TrafficLightTemplate.zip", "*/*", make_zip(z)}});
         QUVO_QX_TRAFFICLIGHT_TEMPLATE_S t[1];
         ULONG len = sizeof t;
@@ -353,7 +353,7 @@ TEST_F(HostileUserIdTest, TemporaryFoldersStayInsideThePrivateFolder)
     accept_uploads();
     const std::string root = private_root();
     ASSERT_EQ(QX_SDK_SetInnerConfig(user_id.c_str(), 502, 0, 4, "data"), ERR_SDK_SUCCEED);
-    EXPECT_TRUE(Sink::get().logged("szFileName[" + root + "t/AutoTrackCfg.txt]"));
+    EXPECT_TRUE(Sink::get().logged("szFileName[" + root + tx::native("t/AutoTrackCfg.txt]")));
     serve_download({{"AutoTrackCfg.txt", "*/*", "cfg"}});
     char buf[16];
     ULONG len = sizeof buf;

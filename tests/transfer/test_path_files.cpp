@@ -42,9 +42,7 @@ protected:
         std::map<std::string, std::string> out;
         for (const std::string &p : tx::tree(root))
         {
-            struct stat st;
-            lstat((root + "/" + p).c_str(), &st);
-            out[p] = S_ISDIR(st.st_mode) ? "/" : tx::read_file(root + "/" + p);
+            out[p] = tx::is_dir(root + "/" + p) ? "/" : tx::read_file(root + "/" + p);
         }
         return out;
     }
@@ -211,7 +209,7 @@ TEST_F(PathFilesTest, FolderTreeIsMirroredWithOrWithoutTheRootsSeparator)
         ASSERT_EQ(download(QX_SDK_DOWNLOAD_FOLDER, "/rec", root + sep), ERR_SDK_SUCCEED);
         EXPECT_EQ(local(root), expected);
         EXPECT_EQ(user()->bStorDownloading, 0u);
-        EXPECT_EQ(std::string(user()->szSavePath), root + "/rec/2024/02/");
+        EXPECT_EQ(std::string(user()->szSavePath), root + (*sep ? sep : tx::kSep) + tx::native("rec/2024/02/"));
     }
     /* nothing beside the roots: no folder lost its last letter */
     EXPECT_EQ(tx::tree(scratch).size(), 2 * (expected.size() + 1));
@@ -382,7 +380,7 @@ TEST_F(PathFilesTest, HostileListingsStayInsideTheRootAndEnd)
     {
         SCOPED_TRACE(c.name);
         tx::remove_tree(root);
-        mkdir(root.c_str(), 0755);
+        ASSERT_TRUE(tx::make_dir(root));
         const std::string answer = c.answer;
         dev.on("SDK-FindFileByPath", [answer](const fakedev::Request &) { return fakedev::Reply::soap(answer); });
         EXPECT_EQ(download(QX_SDK_DOWNLOAD_FOLDER, "/d", root), c.ret);

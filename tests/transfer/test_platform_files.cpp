@@ -4,12 +4,15 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
-#include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,10 +21,25 @@
 
 namespace
 {
+namespace fs = std::filesystem;
+
 std::string scratch_dir()
 {
-    char tmpl[] = "/tmp/qx_platform_test_XXXXXX";
-    return mkdtemp(tmpl) ? tmpl : "";
+    std::random_device rd;
+    std::error_code ec;
+    for (int i = 0; i < 16; ++i)
+    {
+        const fs::path p = fs::temp_directory_path(ec) / ("qx_platform_test_" + std::to_string(rd()));
+        if (!ec && fs::create_directory(p, ec))
+            return p.string();
+    }
+    return "";
+}
+
+void remove_all(const std::string &path)
+{
+    std::error_code ec;
+    fs::remove_all(path, ec);
 }
 
 void write_file(const std::string &path, const std::string &data)
@@ -37,8 +55,8 @@ std::string read_file(const std::string &path)
 
 bool exists(const std::string &path)
 {
-    struct stat st;
-    return lstat(path.c_str(), &st) == 0;
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
 }
 
 struct Entry
@@ -81,8 +99,8 @@ void make_zip(const std::string &path, const std::vector<Entry> &entries)
 
 std::string cwd()
 {
-    char buf[PATH_MAX];
-    return getcwd(buf, sizeof buf) ? buf : "";
+    std::error_code ec;
+    return fs::current_path(ec).string();
 }
 } // namespace
 
@@ -121,14 +139,26 @@ TEST(PlatformNames, JoinAddsTheSeparatorOnlyWhereMissingAndNeverCuts)
 {
     char out[16];
     ASSERT_TRUE(qxp::join_path("/a/b", "c", out, sizeof out));
-    EXPECT_STREQ(out, "/a/b/c");
+    EXPECT_EQ(std::string(out), std::string("/a/b") + qxp::kPathSeparator + "c");
     ASSERT_TRUE(qxp::join_path("/a/b/", "c", out, sizeof out));
     EXPECT_STREQ(out, "/a/b/c");
     EXPECT_FALSE(qxp::join_path("/a/b", "0123456789x", out, sizeof out));
     EXPECT_STREQ(out, "");
 }
 
-TEST(PlatformFolders, MkdirGivesRealModesAndTakesAnExistingFolder)
+TEST(PlatformFolders, MkdirTakesAnExistingFolderButNoFile)
+{
+    const std::string dir = scratch_dir();
+    ASSERT_EQ(QUVO_SDK_mkdir((dir + "/plain").c_str(), 0), 0u);
+    EXPECT_TRUE(fs::is_directory(dir + "/plain"));
+    EXPECT_EQ(QUVO_SDK_mkdir((dir + "/plain").c_str(), 0), 0u);
+    write_file(dir + "/file", "x");
+    EXPECT_NE(QUVO_SDK_mkdir((dir + "/file").c_str(), 0), 0u);
+    remove_all(dir);
+}
+
+#ifndef _WIN32 /* mode bits: a Windows folder takes the access list of its parent */
+TEST(PlatformFolders, MkdirGivesRealModes)
 {
     const std::string dir = scratch_dir();
     const mode_t old = umask(022);
@@ -139,31 +169,33 @@ TEST(PlatformFolders, MkdirGivesRealModesAndTakesAnExistingFolder)
     ASSERT_EQ(QUVO_SDK_mkdir((dir + "/private").c_str(), QUVO_SDK_MODE_PRIVATE), 0u);
     ASSERT_EQ(stat((dir + "/private").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
-    EXPECT_EQ(QUVO_SDK_mkdir((dir + "/plain").c_str(), 0), 0u);
-    write_file(dir + "/file", "x");
-    EXPECT_NE(QUVO_SDK_mkdir((dir + "/file").c_str(), 0), 0u);
     umask(old);
-    std::system(("rm -rf " + dir).c_str());
+    remove_all(dir);
 }
+#endif
 
 TEST(PlatformFolders, TemporaryFolderIsPrivateAndOnlyItsInsideIsRemoved)
 {
     char root[256];
     ASSERT_EQ(QUVO_SDK_getFreePathAccess(sizeof root, root), 0u);
     const std::string r = root;
-    ASSERT_EQ(r.back(), '/');
+    ASSERT_EQ(r.back(), qxp::kPathSeparator);
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(r.substr(0, r.size() - 1))));
+#ifndef _WIN32 /* owner and mode; wine keeps no access list of a Windows folder to check in their place */
     struct stat st;
     ASSERT_EQ(lstat(r.c_str(), &st), 0);
-    EXPECT_TRUE(S_ISDIR(st.st_mode));
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     EXPECT_EQ(st.st_uid, geteuid());
+#endif
 
     /* outside data reached through a link inside the folder survives the removal */
     const std::string outside = scratch_dir();
     write_file(outside + "/keep", "keep");
     const std::string work = r + "work";
     ASSERT_EQ(QUVO_SDK_mkdir(work.c_str(), QUVO_SDK_MODE_PRIVATE), 0u);
+#ifndef _WIN32 /* wine makes no links: its CreateSymbolicLink does nothing */
     ASSERT_EQ(symlink(outside.c_str(), (work + "/link").c_str()), 0);
+#endif
     write_file(work + "/file", "x");
     EXPECT_EQ(QUVO_SDK_rmdir((work + "/").c_str()), 0u);
     EXPECT_FALSE(exists(work));
@@ -173,7 +205,7 @@ TEST(PlatformFolders, TemporaryFolderIsPrivateAndOnlyItsInsideIsRemoved)
         EXPECT_EQ(QUVO_SDK_rmdir(bad.c_str()), 358u) << bad;
     EXPECT_TRUE(exists(outside + "/keep"));
     EXPECT_TRUE(exists(r));
-    std::system(("rm -rf " + outside).c_str());
+    remove_all(outside);
 }
 
 TEST(PlatformArchives, ZipBothWaysWithoutChangingTheWorkingFolder)
@@ -185,7 +217,7 @@ TEST(PlatformArchives, ZipBothWaysWithoutChangingTheWorkingFolder)
     const std::string files[] = {dir + "/t1.bmp", dir + "/t2.bmp"};
     const char *list[] = {files[0].c_str(), files[1].c_str()};
     ASSERT_EQ(QUVO_SDK_MultifileCompress(list, 2, (dir + "/a.zip").c_str()), 0u);
-    mkdir((dir + "/out").c_str(), 0755);
+    fs::create_directory(dir + "/out");
     ASSERT_EQ(QUVO_SDK_Uncompress((dir + "/a.zip").c_str(), (dir + "/out").c_str()), 0u);
     EXPECT_EQ(read_file(dir + "/out/t1.bmp"), std::string(70000, 'a'));
     EXPECT_EQ(read_file(dir + "/out/t2.bmp"), "second");
@@ -194,7 +226,7 @@ TEST(PlatformArchives, ZipBothWaysWithoutChangingTheWorkingFolder)
     const char *missing[] = {"/nonexistent/qx"};
     EXPECT_NE(QUVO_SDK_MultifileCompress(missing, 1, (dir + "/b.zip").c_str()), 0u);
     EXPECT_FALSE(exists(dir + "/b.zip"));
-    std::system(("rm -rf " + dir).c_str());
+    remove_all(dir);
 }
 
 TEST(PlatformArchives, HostileEntriesRefuseTheWholeArchive)
@@ -215,14 +247,14 @@ TEST(PlatformArchives, HostileEntriesRefuseTheWholeArchive)
     {
         SCOPED_TRACE(c.what);
         const std::string dir = scratch_dir();
-        mkdir((dir + "/out").c_str(), 0755);
+        fs::create_directory(dir + "/out");
         make_zip(dir + "/h.zip", c.entries);
         EXPECT_EQ(QUVO_SDK_Uncompress((dir + "/h.zip").c_str(), (dir + "/out").c_str()), 357u);
         EXPECT_FALSE(exists(dir + "/escape"));
         EXPECT_FALSE(exists(dir + "/out/ok.bmp"));
         EXPECT_FALSE(exists(dir + "/out/link"));
         EXPECT_FALSE(exists("/tmp/qx_zip_abs_escape"));
-        std::system(("rm -rf " + dir).c_str());
+        remove_all(dir);
     }
 }
 
@@ -235,5 +267,5 @@ TEST(PlatformDigests, Md5OfAFile)
     EXPECT_STREQ(hex, "900150983cd24fb0d6963f7d28e17f72");
     QUVO_SDK_free(hex);
     EXPECT_EQ(QUVO_SDK_MD5_file((dir + "/none").c_str(), 32), nullptr);
-    std::system(("rm -rf " + dir).c_str());
+    remove_all(dir);
 }

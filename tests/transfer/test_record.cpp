@@ -1,11 +1,14 @@
 /* Recordings by time against the fake camera: the span list, the record file's name and
  * the download into a transport-stream file, with its one report, its failures and its
  * watchdog. */
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/resource.h>
+#endif
 
 #include <future>
 #include <map>
+#include <optional>
 #include <thread>
 
 #include "qx_sdk_record.h"
@@ -66,6 +69,32 @@ std::string record_stream(const std::string &es)
     return out;
 }
 
+#ifndef _WIN32
+/* Files of this process end at 16 KiB while it is held: a disk that fills up. (POSIX only:
+ * Windows has no such limit per process.) */
+class SmallFiles
+{
+public:
+    SmallFiles()
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = {16 * 1024, m_old.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~SmallFiles()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        signal(SIGXFSZ, SIG_DFL);
+    }
+    SmallFiles(const SmallFiles &) = delete;
+    SmallFiles &operator=(const SmallFiles &) = delete;
+
+private:
+    struct rlimit m_old;
+};
+#endif
+
 /* Holds a device handler until released. */
 class Gate
 {
@@ -88,8 +117,15 @@ protected:
         dir = fs::temp_directory_path() / ("qx_record_test_" + std::to_string(rd()));
         fs::create_directories(dir);
         if (tstools::ToolsFound())
+        {
             tstools::MakeElementaryStreams(dir);
-        es = tstools::ReadText(dir / "es.h264");
+            es = tstools::ReadText(dir / "es.h264");
+        }
+        else /* the Windows build: the host's encoder does not run under wine */
+        {
+            const std::vector<uint8_t> made_up = qx::recgen::MadeUpH264(40);
+            es.assign(made_up.begin(), made_up.end());
+        }
     }
     static void TearDownTestSuite()
     {
@@ -270,6 +306,7 @@ TEST_F(RecordTest, SpanAndNameQueriesCheckTheirArgumentsAndMapFailures)
 /* The download                                                              */
 /* ------------------------------------------------------------------------- */
 
+#ifndef _WIN32 /* tshark, ffprobe and ffmpeg are the host's programs; under wine test_windows_calls checks the file */
 TEST_F(RecordTest, DownloadWritesACleanTransportStreamAndReportsOnce)
 {
     ASSERT_TRUE(tstools::ToolsFound()) << "tshark, ffprobe and ffmpeg are needed (Debian packages tshark and ffmpeg)";
@@ -291,6 +328,7 @@ TEST_F(RecordTest, DownloadWritesACleanTransportStreamAndReportsOnce)
     EXPECT_TRUE(idle());
     EXPECT_TRUE(Sink::get().logged("user[" + user_id + "] report status [0]"));
 }
+#endif
 
 /* Every way a started download can fail ends in exactly one report, never of success, and
  * leaves the session idle with the device's keep-alive check on again. */
@@ -319,7 +357,9 @@ TEST_F(RecordTest, AFailedDownloadReportsOnceWithItsFailure)
          save, ERR_SDK_COMMON_FAIL, "DownLoad RECORD Proc fail [357]"},
         {"unwritable path", [&] { serve_record(file); }, scratch + "/missing/out.ts", ERR_SDK_COMMON_FAIL,
          "Open file ["},
+#ifndef _WIN32
         {"disk full", [&] { serve_record(file); }, save, ERR_SDK_COMMON_FAIL, "Write record file ["},
+#endif
         {"no video after the header", [&] { serve_record(audio_only); }, save, ERR_SDK_COMMON_FAIL,
          "No video in record file ["},
         {"no attachment",
@@ -338,22 +378,16 @@ TEST_F(RecordTest, AFailedDownloadReportsOnceWithItsFailure)
         Sink::get().clear();
         dev.clear();
         c.prepare();
-        const bool full = std::string(c.name) == "disk full";
-        struct rlimit old_limit;
-        getrlimit(RLIMIT_FSIZE, &old_limit);
-        if (full)
-        {
-            signal(SIGXFSZ, SIG_IGN);
-            struct rlimit small = {16 * 1024, old_limit.rlim_max};
-            setrlimit(RLIMIT_FSIZE, &small);
-        }
+#ifndef _WIN32
+        std::optional<SmallFiles> full;
+        if (std::string(c.name) == "disk full")
+            full.emplace();
+#endif
         ASSERT_EQ(download(c.path), ERR_SDK_SUCCEED);
         const std::vector<ULONG> got = results();
-        if (full)
-        {
-            setrlimit(RLIMIT_FSIZE, &old_limit);
-            signal(SIGXFSZ, SIG_DFL);
-        }
+#ifndef _WIN32
+        full.reset();
+#endif
         EXPECT_EQ(got, std::vector<ULONG>{c.status});
         EXPECT_TRUE(Sink::get().logged(c.line));
         EXPECT_EQ(keepalive_switches(), (std::vector<std::string>{"1", "0"}));
@@ -464,7 +498,9 @@ TEST_F(RecordTest, DownloadsOfTwoSessionsRunSideBySide)
     const std::string a = tx::read_file(scratch + "/a.ts");
     EXPECT_FALSE(a.empty());
     EXPECT_TRUE(a == tx::read_file(scratch + "/b.ts"));
+#ifndef _WIN32 /* the host's programs */
     tstools::ExpectCleanTs(scratch + "/b.ts", dir, "second", false, es);
+#endif
     EXPECT_EQ(other.requests("SDK-GetData").at(0).operation_node().child("pcFileID")->text, "b.rec");
     QX_SDK_Logout(rec.szUserID);
 }

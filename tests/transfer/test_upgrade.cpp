@@ -36,8 +36,9 @@ TEST_F(UpgradeTest, AFirmwarePackageIsAnnouncedSentFlashedAndReportedOnceThenThe
     const fakedev::Node op = notify.operation_node();
     EXPECT_EQ(op.child("pcUserID")->text, cfg.user_id);
     EXPECT_EQ(op.child("ulFileNum")->text, "3");
+    const std::string in_cache = cache + tx::kSep;
     EXPECT_EQ(file_list(notify),
-              (std::vector<std::string>{cache + "/uimage.bin", cache + "/program.bin", cache + "/VERSION"}));
+              (std::vector<std::string>{in_cache + "uimage.bin", in_cache + "program.bin", in_cache + "VERSION"}));
     EXPECT_EQ(op.child("pcIpAddr")->text, cfg.client_ip);
     const int port = std::stoi(op.child("usTrapPort")->text);
     EXPECT_GE(port, 54000);
@@ -105,8 +106,10 @@ TEST_F(UpgradeTest, OnlyAWellFormedTrapFromTheDeviceEndsTheWait)
     upgrade_cfg.before_trap = {{not_trap, "127.0.0.1"},
                                {bad_version, "127.0.0.1"},
                                {std::string("\x30\x01\x02", 3), "127.0.0.1"},
-                               {too_long, "127.0.0.1"},
-                               {fakedev::trap_packet(4), "127.0.0.2"}};
+                               {too_long, "127.0.0.1"}};
+#ifndef _WIN32 /* wine sends every datagram from 127.0.0.1, whatever address its socket is bound to */
+    upgrade_cfg.before_trap.push_back({fakedev::trap_packet(4), "127.0.0.2"});
+#endif
     upgrade_cfg.trap_result = 6;
     reinstall();
     const std::string pkg = package({{"uimage.bin", kImage}, {"VERSION", line("uimage.bin")}});
@@ -114,8 +117,13 @@ TEST_F(UpgradeTest, OnlyAWellFormedTrapFromTheDeviceEndsTheWait)
     EXPECT_EQ(typed(reports(2)), done_and_lost(ERR_SDK_UPDATE_DEV_FAIL_B));
     EXPECT_TRUE(Sink::get().logged("receive PKT[0x31] is not TRAP[0x30]."));
     EXPECT_TRUE(Sink::get().logged("receive PKT[0x2 0x1 0x0] trap version err: is not [0x02, 0x01, 0x01]."));
+#ifndef _WIN32
     EXPECT_TRUE(Sink::get().logged(" Receive a error Trap msg from ["));
     EXPECT_TRUE(Sink::get().logged("Recv socket msg: lRecvPacketLen[" + std::to_string(too_long.size()) + "]."));
+#else /* Winsock tells only that a datagram was longer than the buffer */
+    EXPECT_TRUE(
+        Sink::get().logged("Recv socket msg: lRecvPacketLen[" + std::to_string(qx::kTrapBufferBytes + 1) + "]."));
+#endif
 }
 
 TEST_F(UpgradeTest, ARelayedTrapOfTheSessionsDeviceEndsItsWait)

@@ -55,7 +55,7 @@ TEST_F(UpgradeTest, TwoUpgradesOfOnePackageAtOnceEachSendTheirOwnList)
         EXPECT_EQ(id.substr(id.find("VERSION")), id.back() == '>' ? "VERSION>" : "VERSION") << id;
     }
     /* both notices name the cached list, as before */
-    const std::string cached_list = cache_folder(pkg) + "/VERSION";
+    const std::string cached_list = cache_folder(pkg) + tx::kSep + "VERSION";
     for (fakedev::Device *d : {&dev, &boot_dev})
     {
         ASSERT_EQ(d->count("SDK-NotifyUpdate"), 1u);

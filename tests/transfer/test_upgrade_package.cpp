@@ -1,8 +1,10 @@
 /* The package cache and the list file: a package is unpacked once, only into a folder of
  * the library's own and only as a whole; the boot loader's list and file only when the
  * package, the caller and the device all allow it. */
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include "upgrade_fixture.h"
 
@@ -57,7 +59,7 @@ protected:
                 out.push_back(e);
         return out;
     }
-    static std::string base(const std::string &path) { return path.substr(path.rfind('/') + 1); }
+    static std::string base(const std::string &path) { return qxp::path_base_name(path.c_str()); }
 };
 
 TEST_F(UpgradePackageTest, ThePackageIsUnpackedOnceAndItsFolderKept)
@@ -66,10 +68,12 @@ TEST_F(UpgradePackageTest, ThePackageIsUnpackedOnceAndItsFolderKept)
     const std::string pkg = package({{"uimage.bin", kImage}, {"VERSION", list}});
     EXPECT_EQ(upgrade(pkg), (std::vector<std::string>{kImageSent, list}));
     const std::string cache = cache_folder(pkg);
+    EXPECT_TRUE(tx::is_dir(cache));
+#ifndef _WIN32 /* mode bits; wine keeps no access list of a Windows folder to check in their place */
     struct stat st;
     ASSERT_EQ(lstat(cache.c_str(), &st), 0);
-    EXPECT_TRUE(S_ISDIR(st.st_mode));
     EXPECT_EQ(st.st_mode & 0777, 0700u);
+#endif
     /* a mark in the folder survives the second upgrade: nothing was unpacked again */
     tx::write_file(cache + "/mark", "m");
     EXPECT_EQ(upgrade(pkg), (std::vector<std::string>{kImageSent, list}));
@@ -89,6 +93,7 @@ TEST_F(UpgradePackageTest, AFolderUnderTheCacheNameThatIsNotTheLibrarysIsNeverUs
         const char *name;
         std::function<void(const std::string &)> plant;
     };
+#ifndef _WIN32 /* POSIX only: wine makes no links, and the Windows side checks no owner or access list */
     auto plant_folder = [&](const std::string &cache, mode_t mode, uid_t owner) {
         ASSERT_EQ(mkdir(cache.c_str(), 0700), 0);
         tx::write_file(cache + "/VERSION", line("program.bin"));
@@ -96,10 +101,13 @@ TEST_F(UpgradePackageTest, AFolderUnderTheCacheNameThatIsNotTheLibrarysIsNeverUs
         ASSERT_EQ(chmod(cache.c_str(), mode), 0);
         ASSERT_EQ(chown(cache.c_str(), owner, static_cast<gid_t>(-1)), 0);
     };
+#endif
     const Case cases[] = {
+#ifndef _WIN32
         {"open to others", [&](const std::string &c) { plant_folder(c, 0755, geteuid()); }},
         {"another owner", [&](const std::string &c) { plant_folder(c, 0700, 65534); }},
         {"a link", [&](const std::string &c) { ASSERT_EQ(symlink(foreign.c_str(), c.c_str()), 0); }},
+#endif
         {"a file", [&](const std::string &c) { tx::write_file(c, "not a folder"); }},
     };
     int n = 0;
@@ -111,11 +119,13 @@ TEST_F(UpgradePackageTest, AFolderUnderTheCacheNameThatIsNotTheLibrarysIsNeverUs
         const std::string cache = cache_folder(pkg);
         c.plant(cache);
         EXPECT_EQ(upgrade(pkg), (std::vector<std::string>{kImageSent, list}));
+        EXPECT_TRUE(tx::is_dir(cache));
+#ifndef _WIN32
         struct stat st;
         ASSERT_EQ(lstat(cache.c_str(), &st), 0);
-        EXPECT_TRUE(S_ISDIR(st.st_mode));
         EXPECT_EQ(st.st_uid, geteuid());
         EXPECT_EQ(st.st_mode & 0777, 0700u);
+#endif
         EXPECT_FALSE(tx::exists(cache + "/program.bin"));
     }
     EXPECT_EQ(tx::read_file(foreign + "/program.bin"), "planted") << "a link's target is left alone";
@@ -128,7 +138,8 @@ TEST_F(UpgradePackageTest, AnUnpackThatDidNotFinishIsDoneAgain)
     const std::string cache = cache_folder(pkg);
     /* what an unpack cut short leaves: its work folder, holding part of the package */
     const std::string work = cache + ".Ab12Cd";
-    ASSERT_EQ(mkdir(work.c_str(), 0700), 0);
+    ASSERT_TRUE(tx::make_dir(work));
+    std::filesystem::permissions(work, std::filesystem::perms::owner_all);
     tx::write_file(work + "/VERSION", line("program.bin"));
     EXPECT_EQ(upgrade(pkg), (std::vector<std::string>{kImageSent, list}));
     EXPECT_EQ(tx::read_file(cache + "/VERSION"), list);

@@ -1,33 +1,13 @@
 /* Voice talk and broadcast set-up and capture. */
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-
 #include "transfer_fixture.h"
-
-namespace
-{
-bool udp_bindable(USHORT port)
-{
-    int fd = socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_ANY);
-    a.sin_port = htons(port);
-    bool ok = fd >= 0 && bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0;
-    if (fd >= 0)
-        close(fd);
-    return ok;
-}
-} // namespace
 
 TEST_F(TransferTest, VoiceStartAnnouncesAFreePortWithTheClientAddress)
 {
     const struct
     {
         const char *op;
-        ULONG (*start)(const CHAR *, QUVO_QX_ADDR_S *, QUVO_QX_ADDR_S *);
-        ULONG (*stop)(const CHAR *);
+        ULONG(QX_SDK_STDCALL *start)(const CHAR *, QUVO_QX_ADDR_S *, QUVO_QX_ADDR_S *);
+        ULONG(QX_SDK_STDCALL *stop)(const CHAR *);
     } cases[] = {
         {"VoiceTalk", QX_SDK_StartVoiceTalk, QX_SDK_StopVoiceTalk},
         {"VoiceBroadcast", QX_SDK_StartVoiceBroadcast, QX_SDK_StopVoiceBroadcast},
@@ -53,7 +33,7 @@ TEST_F(TransferTest, VoiceStartAnnouncesAFreePortWithTheClientAddress)
         EXPECT_GE(client.usPort, 53000);
         EXPECT_LE(client.usPort, 53999);
         EXPECT_EQ(client.usReserve, 5);
-        EXPECT_TRUE(udp_bindable(client.usPort)); /* found free, not kept */
+        EXPECT_TRUE(fakedev::udp_port_free(client.usPort)); /* found free, not kept */
         EXPECT_STREQ(talk.szIPAddr, "10.0.0.9");
         EXPECT_EQ(talk.usPort, 8000);
         fakedev::Node req = dev.requests("SDK-Start" + op).back().operation_node();

@@ -3,10 +3,6 @@
 #ifndef QX_TRANSFER_FIXTURE_H
 #define QX_TRANSFER_FIXTURE_H
 
-#include <dirent.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -15,10 +11,23 @@
 
 #include "core_fixture.h"
 #include "fakedev_mtom.h"
+#include "qx_platform.h"
 #include "qx_sdk_attach.h"
 
 namespace tx
 {
+/* The separator that the library puts into the local paths it builds. */
+const std::string kSep(1, qxp::kPathSeparator);
+
+/* The path with every "/" written as the library's separator. */
+inline std::string native(std::string path)
+{
+    for (char &c : path)
+        if (c == '/')
+            c = qxp::kPathSeparator;
+    return path;
+}
+
 inline std::string read_file(const std::string &path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -37,6 +46,21 @@ inline bool exists(const std::string &path)
 {
     std::error_code ec;
     return std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found && !ec;
+}
+
+/* A folder made (or there already); false when something else is in its place. */
+inline bool make_dir(const std::string &path)
+{
+    std::error_code ec;
+    std::filesystem::create_directory(path, ec);
+    return std::filesystem::is_directory(std::filesystem::symlink_status(path, ec));
+}
+
+/* A folder itself, not a link to one. */
+inline bool is_dir(const std::string &path)
+{
+    std::error_code ec;
+    return std::filesystem::is_directory(std::filesystem::symlink_status(path, ec));
 }
 
 /* A new folder of this user's alone in the system's temporary folder, named prefix and a
@@ -115,8 +139,7 @@ protected:
     std::string folder(const std::string &name)
     {
         std::string p = scratch + "/" + name;
-        std::error_code ec;
-        std::filesystem::create_directory(p, ec);
+        (void)tx::make_dir(p);
         return p;
     }
     /* The body of a MIME-DATA answer that refers to the attachment id. */

@@ -47,38 +47,6 @@ std::string read_file(const std::string &path)
     return ss.str();
 }
 
-/* An H.264 elementary stream of frames: parameter sets and an IDR slice, then P slices;
- * the slice bytes hold no zero, so no start code hides in them. */
-std::string elementary_stream(int frames)
-{
-    std::string es;
-    unsigned x = 12345;
-    auto nal = [&](unsigned char head, size_t len) {
-        es += std::string("\0\0\0\1", 4);
-        es += static_cast<char>(head);
-        es += static_cast<char>(0x80); /* the frame's first slice */
-        for (size_t i = 0; i < len; ++i)
-        {
-            x = x * 1103515245u + 12345u;
-            es += static_cast<char>(1 + (x >> 16) % 255);
-        }
-    };
-    for (int f = 0; f < frames; ++f)
-    {
-        if (f % 10 == 0)
-        {
-            nal(0x67, 12); /* sequence and picture parameter sets */
-            nal(0x68, 4);
-            nal(0x65, 6000 + 37 * f);
-        }
-        else
-        {
-            nal(0x41, 900 + 53 * f);
-        }
-    }
-    return es;
-}
-
 bool append_ts(void *out, const uint8_t *data, size_t len)
 {
     static_cast<std::string *>(out)->append(reinterpret_cast<const char *>(data), len);
@@ -139,14 +107,14 @@ TEST_F(WindowsCallsTest, AFileFromABackslashPathIsSentAsItsAttachment)
 TEST_F(WindowsCallsTest, ARecordingIsDownloadedIntoATransportStreamFileAtAWindowsPath)
 {
     /* the record file: its header, then the packets of the frames with audio and stray bytes */
-    const std::string es = elementary_stream(30);
+    const std::vector<uint8_t> es = qx::recgen::MadeUpH264(30);
     std::string record(qx::tsmux::kRecordHeaderBytes, '\x33');
     qx::recgen::Options opt;
     opt.uiParts = 2;
     opt.uiAudioEvery = 3;
     opt.ulGarbage = 5;
     auto to_record = [&](const uint8_t *d, size_t n) { record.append(reinterpret_cast<const char *>(d), n); };
-    ASSERT_EQ(qx::recgen::Generate(reinterpret_cast<const uint8_t *>(es.data()), es.size(), opt, to_record), 30u);
+    ASSERT_EQ(qx::recgen::Generate(es.data(), es.size(), opt, to_record), 30u);
     /* what the muxer makes of that file handed to it in one piece (the packets carry their
      * own time stamps: no clock is read) */
     std::string expected;

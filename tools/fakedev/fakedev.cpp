@@ -659,6 +659,21 @@ void close_socket(int fd)
         (void)net_close(fd);
 }
 
+bool udp_port_free(uint16_t port)
+{
+    net_start();
+    int fd = static_cast<int>(::socket(AF_INET, SOCK_DGRAM, 0));
+    if (fd < 0)
+        return false;
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_ANY);
+    a.sin_port = htons(port);
+    const bool free = ::bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0;
+    net_close(fd);
+    return free;
+}
+
 int connect_local(uint16_t port, const std::string &from)
 {
     net_start();

@@ -109,6 +109,9 @@ std::string char_array(const std::string &name, const std::string &text, size_t 
 /* A TCP socket bound to the port on all local addresses (listening when listen is set),
  * or -1 when the port is taken. */
 int bind_tcp(uint16_t port, bool listen = false);
+/* Whether a UDP socket can be bound to the port on all local addresses now (it is
+ * released at once). */
+bool udp_port_free(uint16_t port);
 /* A TCP connection to 127.0.0.1:port, or -1; from, when given, is the local address the
  * connection comes from (any 127.0.0.x: a host other than the camera). */
 int connect_local(uint16_t port, const std::string &from = "");

@@ -82,6 +82,28 @@ void PutPacket(const Out& out, uint32_t ulDts, uint32_t ulPts, uint8_t ucFlags, 
   out(tail, sizeof tail);
 }
 
+std::vector<uint8_t> MadeUpH264(unsigned uiFrames) {
+  std::vector<uint8_t> es;
+  uint32_t x = 12345;
+  auto nal = [&](uint8_t head, size_t len) {
+    es.insert(es.end(), {0, 0, 0, 1, head, 0x80}); // 0x80: the frame's first slice
+    for (size_t i = 0; i < len; ++i) {
+      x = x * 1103515245u + 12345u;
+      es.push_back(uint8_t(1 + (x >> 16) % 255));
+    }
+  };
+  for (unsigned f = 0; f < uiFrames; ++f) {
+    if (f % 10 == 0) {
+      nal(0x67, 12);
+      nal(0x68, 4);
+      nal(0x65, 6000 + 37 * f);
+    } else {
+      nal(0x41, 900 + 53 * f);
+    }
+  }
+  return es;
+}
+
 size_t Generate(const uint8_t* pucEs, size_t ulLen, const Options& opt, const Out& out) {
   const auto units = SplitAccessUnits(pucEs, ulLen, opt.bH265);
   std::vector<uint8_t> garbage(opt.ulGarbage);

@@ -34,6 +34,11 @@ void PutPacket(const Out& out, uint32_t ulDts, uint32_t ulPts, uint8_t ucFlags, 
                uint16_t usIdx, uint8_t ucMediaType, const uint8_t* pucPayload, size_t ulLen,
                uint32_t ulFrameStamp);
 
+// An H.264 elementary stream of made-up frames, for tests without an encoder: parameter sets
+// and an IDR slice every ten frames, a P slice in each other one. The slice bytes hold no zero,
+// so no start code hides in them.
+std::vector<uint8_t> MadeUpH264(unsigned uiFrames);
+
 // Writes the record stream for the whole elementary stream; returns the number of frames.
 size_t Generate(const uint8_t* pucEs, size_t ulLen, const Options& opt, const Out& out);
 

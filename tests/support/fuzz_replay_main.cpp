@@ -21,7 +21,7 @@ bool run_file(const std::filesystem::path &path)
     std::ifstream in(path, std::ios::binary);
     if (!in)
     {
-        std::fprintf(stderr, "cannot read %s\n", path.c_str());
+        std::fprintf(stderr, "cannot read %s\n", path.string().c_str()); /* a wide text on Windows */
         return false;
     }
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

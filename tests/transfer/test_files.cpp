@@ -1,11 +1,14 @@
 /* Imports and exports of device files: the order of steps the device expects, the
  * template archive both ways, the inner configuration's limits and temporary folder,
  * and the activations after an upload. */
-#include <archive.h>
-#include <archive_entry.h>
 #include <climits>
 
 #include "transfer_fixture.h"
+
+/* after the fixture: on Windows the archive headers bring <windows.h>, which must follow
+ * the toolkit's <winsock2.h> */
+#include <archive.h>
+#include <archive_entry.h>
 
 namespace
 {

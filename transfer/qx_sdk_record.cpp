@@ -552,6 +552,12 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_DownloadFileByTime(const CHAR *pcUserID, 
         clear_state(stDownload);
         return ERR_SDK_COMMON_FAIL;
     }
+    /* from here on a failure switches the keep-alive check back and frees the session */
+    auto give_up = [&stDownload](ULONG ulCode) {
+        resume_keep_alive(stDownload);
+        clear_state(stDownload);
+        return ulCode;
+    };
     QX_SDK_RECORD_FILE_NAME_S stName;
     std::memset(&stName, 0, sizeof stName);
     ulRet = QX_SDK_GetRecordFileNameByTime(pcUserID, stStartTime, stEndTime, &stName);
@@ -560,9 +566,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_DownloadFileByTime(const CHAR *pcUserID, 
     {
         QX_LOG(QX_SDK_LOG_ERROR, ulRet, "get record file name fail, userID[%s], filename[%s]", pcUserID,
                stDownload.szRecordFileName);
-        resume_keep_alive(stDownload);
-        clear_state(stDownload);
-        return ulRet;
+        return give_up(ulRet);
     }
     with_own_state(stDownload, [&](QX_SDK_DOWNLOAD_INFO_S &stInfo) {
         qx::copy_field(stInfo.szRecordFileName, stDownload.szRecordFileName);
@@ -570,18 +574,14 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_DownloadFileByTime(const CHAR *pcUserID, 
     if (!track(pDownload))
     {
         QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "The library stops: no record download.");
-        resume_keep_alive(stDownload);
-        clear_state(stDownload);
-        return ERR_SDK_COMMON_FAIL;
+        return give_up(ERR_SDK_COMMON_FAIL);
     }
 
     const LONG hTimer = start_thread(QX_SDK_DownLoadTimerOutProc, pDownload);
     if (hTimer < 0)
     {
         QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_CREATE_THREAD_FAIL, "CreateThread for trap timeout fail.");
-        resume_keep_alive(stDownload);
-        clear_state(stDownload);
-        return ERR_SDK_CREATE_THREAD_FAIL;
+        return give_up(ERR_SDK_CREATE_THREAD_FAIL);
     }
     const LONG hDownload = start_thread(QX_SDK_DownLoadRecordProc, pDownload);
     if (hDownload < 0)
@@ -592,9 +592,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_DownloadFileByTime(const CHAR *pcUserID, 
             stDownload.bAbandoned = true;
         }
         stDownload.cond.notify_all();
-        resume_keep_alive(stDownload);
-        clear_state(stDownload);
-        return ERR_SDK_CREATE_THREAD_FAIL;
+        return give_up(ERR_SDK_CREATE_THREAD_FAIL);
     }
     with_own_state(stDownload, [&](QX_SDK_DOWNLOAD_INFO_S &stInfo) {
         stInfo.hDownloadTimerThread = hTimer;

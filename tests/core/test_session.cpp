@@ -385,3 +385,43 @@ TEST(PasswordCoding, LimitsAndMarker)
     EXPECT_EQ(QX_SDK_DecryptPassword(coded, back), static_cast<ULONG>(-1));
     EXPECT_EQ(back[0], 0);
 }
+
+/* The coded text comes from the device: any character other than the sixteen letters
+ * "a".."p" is refused with 357 before it is decoded, the output ending before its pair. */
+TEST(PasswordCoding, CharactersOutsideTheCodingAreRefused)
+{
+    const ULONG kBad = ERR_SDK_COMMON_FAIL, kInvalid = static_cast<ULONG>(-1);
+    struct
+    {
+        const char *coded;
+        ULONG result;
+        const char *out;
+    } cases[] = {
+        {"dfmo", 0, "ok"},
+        {"0a", kBad, ""},
+        {"a0", kBad, ""},
+        {"dfmo0a", kBad, "ok"},
+        {"dfmoa ", kBad, "ok"},
+        {"qa", kBad, ""},
+        {"aq", kBad, ""},
+        {"Aa", kBad, ""},
+        {"`a", kBad, ""},
+        {"\xe1\x80", kBad, ""},
+        {"dfmo\xff\xff", kBad, "ok"},
+        {"0", kInvalid, nullptr},
+        {"dfm", kInvalid, nullptr},
+        {"\xe1", kInvalid, nullptr},
+        {"pp", kInvalid, ""},
+        {"", 0, ""},
+    };
+    for (const auto &c : cases)
+    {
+        char back[36];
+        std::memset(back, 'x', sizeof back);
+        EXPECT_EQ(QX_SDK_DecryptPassword(c.coded, back), c.result) << c.coded;
+        if (c.out)
+            EXPECT_STREQ(back, c.out) << c.coded;
+        else
+            EXPECT_EQ(back[0], 'x') << c.coded << ": nothing written";
+    }
+}

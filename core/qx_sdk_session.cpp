@@ -160,11 +160,13 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_Login(QX_SDK_USER_LOGIN_INFO_S *pstLoginI
                szUserName, szServerIP);
         return ERR_SDK_COMMON_FAIL;
     }
-    qx::copy_field(pstLoginInfo->szUserID, szUserID);
 
+    /* The caller's record gets the ID only once the session is in the table: an ID that
+     * was refused may name another device's session. */
     QX_SDK_USER_INFO_S stUser;
     std::memset(&stUser, 0, sizeof stUser);
     stUser.stLoginInfo = *pstLoginInfo;
+    qx::copy_field(stUser.stLoginInfo.szUserID, szUserID);
     qx::copy_field(stUser.szClientIP, stAnswer.szServerIP);
     for (QX_SDK_SUBSCRIBE_SLOT_S &stSlot : stUser.astSubscribe)
         stSlot.ulInstance = qx::kSubscribeFree;
@@ -179,6 +181,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_Login(QX_SDK_USER_LOGIN_INFO_S *pstLoginI
         (void)device_logout(*pstLoginInfo, szUserID);
         return ulRet;
     }
+    qx::copy_field(pstLoginInfo->szUserID, szUserID);
     QX_LOG(QX_SDK_LOG_INFO, 0, "Login Succeed: szUserName[%s], szUserID[%s], szServerIP[%s].", szUserName, szUserID,
            szServerIP);
 

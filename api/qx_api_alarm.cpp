@@ -366,11 +366,11 @@ std::size_t present(const void *pvArray, int iSize, std::size_t ulMax)
     return static_cast<std::size_t>(iSize) < ulMax ? static_cast<std::size_t>(iSize) : ulMax;
 }
 
-/* A received text into its field, cut at the field's length (unterminated when full);
- * the field was cleared before. */
+/* A received text into its field, cut at the field's length before a character
+ * (unterminated when full). */
 void take_text(CHAR (&acField)[QX_SDK_DEFEND_TEXT_LEN], const char *pcText)
 {
-    std::memcpy(acField, pcText, strnlen(pcText, sizeof acField));
+    qx::copy_text(acField, sizeof acField, pcText, sizeof acField + 1, sizeof acField);
 }
 
 /* The sections of a received day or plan, as many as the caller has room for; a section

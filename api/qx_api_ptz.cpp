@@ -151,12 +151,12 @@ constexpr std::size_t kTimeLen = sizeof(QX_SDK_CRUISE_SECTION_S::szStartTime);
 constexpr int kWeekDays = 7;
 constexpr int kDaySections = 4;
 
-/* A received text into a caller's field: at most the field's size, zero behind it (the
- * field is cleared beforehand). */
+/* A received text into a caller's field: at most the field's size, zero behind it, cut
+ * before a character. */
 template <std::size_t N> void put_text(CHAR (&acDst)[N], const char *pcSrc)
 {
     if (pcSrc)
-        std::memcpy(acDst, pcSrc, strnlen(pcSrc, N));
+        qx::copy_text(acDst, N, pcSrc, N + 1, N);
 }
 
 /* The cruise-plan Gets print the length pointer as a number, as their check texts have it. */

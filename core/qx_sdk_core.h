@@ -261,6 +261,9 @@ ULONG QX_SDK_GetLoginErrCode(struct soap *soap);
 /* ------------------------------------------------------------------------- */
 
 ULONG QX_SDK_EncryptPassword(char *pcOut, const char *pcPassword, ULONG ulLen, ULONG ulOutSize);
+/* Decodes into pcOut (36 bytes): 0; -1 for NULL arguments, an odd length, more than 35
+ * coded bytes or a decoded byte outside 0x20..0x7E; 357 for a character that is not a
+ * letter of the coding. After a failure in the text pcOut holds what was decoded before. */
 ULONG QX_SDK_DecryptPassword(const char *pcCoded, char *pcOut);
 
 ULONG QX_SDK_UserKeepAlive(const QX_SDK_USER_LOGIN_INFO_S *pstLogin);

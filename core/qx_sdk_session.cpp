@@ -23,6 +23,16 @@ ULONG device_logout(const QX_SDK_USER_LOGIN_INFO_S &stLogin, const char *pcUserI
     (void)soap_call_SDK_Logout(call.soap(), call.endpoint(), nullptr, pcUserID, &lResult);
     return QX_SDK_GetSoapErrCode(call.soap());
 }
+
+/* The four-bit value that a letter of the password coding stands for, or -1 for any
+ * other character. */
+int code_letter_value(char c)
+{
+    for (int v = 0; v < 16; ++v)
+        if (c == static_cast<char>(qx::kPasswordCodeBase + v * qx::kPasswordCodeStep))
+            return v;
+    return -1;
+}
 } // namespace
 
 ULONG QX_SDK_EncryptPassword(char *pcOut, const char *pcPassword, ULONG ulLen, ULONG ulOutSize)
@@ -64,9 +74,16 @@ ULONG QX_SDK_DecryptPassword(const char *pcCoded, char *pcOut)
     size_t n = 0;
     for (size_t i = 0; i < ulLen; i += 2, ++n)
     {
-        int hi = (pcCoded[i] - qx::kPasswordCodeBase) / qx::kPasswordCodeStep;
-        int lo = (pcCoded[i + 1] - qx::kPasswordCodeBase) / qx::kPasswordCodeStep;
-        unsigned char b = static_cast<unsigned char>(((hi << 4) | (lo & 0x0F)) ^ ucKey);
+        /* The text comes from the device: a character that is none of the coding's
+         * sixteen letters ends the output before anything is computed from it. */
+        int hi = code_letter_value(pcCoded[i]);
+        int lo = code_letter_value(pcCoded[i + 1]);
+        if (hi < 0 || lo < 0)
+        {
+            pcOut[n] = '\0';
+            return ERR_SDK_COMMON_FAIL;
+        }
+        unsigned char b = static_cast<unsigned char>(((hi << 4) | lo) ^ ucKey);
         if (b < 0x20 || b > 0x7E)
         {
             pcOut[n] = '\0';
@@ -143,11 +160,13 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_Login(QX_SDK_USER_LOGIN_INFO_S *pstLoginI
                szUserName, szServerIP);
         return ERR_SDK_COMMON_FAIL;
     }
-    qx::copy_field(pstLoginInfo->szUserID, szUserID);
 
+    /* The caller's record gets the ID only once the session is in the table: an ID that
+     * was refused may name another device's session. */
     QX_SDK_USER_INFO_S stUser;
     std::memset(&stUser, 0, sizeof stUser);
     stUser.stLoginInfo = *pstLoginInfo;
+    qx::copy_field(stUser.stLoginInfo.szUserID, szUserID);
     qx::copy_field(stUser.szClientIP, stAnswer.szServerIP);
     for (QX_SDK_SUBSCRIBE_SLOT_S &stSlot : stUser.astSubscribe)
         stSlot.ulInstance = qx::kSubscribeFree;
@@ -162,6 +181,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_Login(QX_SDK_USER_LOGIN_INFO_S *pstLoginI
         (void)device_logout(*pstLoginInfo, szUserID);
         return ulRet;
     }
+    qx::copy_field(pstLoginInfo->szUserID, szUserID);
     QX_LOG(QX_SDK_LOG_INFO, 0, "Login Succeed: szUserName[%s], szUserID[%s], szServerIP[%s].", szUserName, szUserID,
            szServerIP);
 

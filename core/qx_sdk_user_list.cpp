@@ -7,6 +7,9 @@
  * claim one entry and no call works from a record that a logout is clearing. A lookup by
  * user ID asks the index which entry holds the ID and then compares and copies under that
  * entry's mutex, so its cost does not grow with the number of sessions.
+ *
+ * A user ID names sessions with one device only: the add refuses an ID that a session
+ * with another device holds, so that no call of one session ever reaches another device.
  */
 #include <cstring>
 #include <mutex>
@@ -111,6 +114,21 @@ private:
 
 UserIndex gUserIndex;
 
+/* One add at a time: the check that no other device's session holds the new user ID
+ * and the add itself are one step. Taken before any entry's mutex, never after one. */
+std::mutex gAddMutex;
+
+/* Both login records name one device: the same address and port (the login has checked
+ * the addresses). */
+bool same_device(const QX_SDK_USER_LOGIN_INFO_S &a, const QX_SDK_USER_LOGIN_INFO_S &b)
+{
+    char szA[sizeof a.szServerIP + 1], szB[sizeof b.szServerIP + 1];
+    qx::copy_field(szA, a.szServerIP);
+    qx::copy_field(szB, b.szServerIP);
+    uint32_t ulA = 0, ulB = 0;
+    return qxp::ipv4_parse(szA, &ulA) && qxp::ipv4_parse(szB, &ulB) && ulA == ulB && a.usServerPort == b.usServerPort;
+}
+
 /* Finds the entry that holds pcUserID and runs fn(index) under its mutex; false when no
  * entry holds it. An entry that changed between the index's answer and the mutex is
  * asked for again: the index then shows the change. */
@@ -169,6 +187,24 @@ ULONG QX_SDK_AddUser2List(const QX_SDK_USER_INFO_S *pstUserInfo)
         QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_INPUT_PARAM_INVALID, "iuput param invalid: pstUserInfo[%p] .",
                static_cast<const void *>(pstUserInfo));
         return ERR_SDK_INPUT_PARAM_INVALID;
+    }
+    char szUserID[sizeof pstUserInfo->stLoginInfo.szUserID];
+    qx::copy_field(szUserID, pstUserInfo->stLoginInfo.szUserID);
+    std::lock_guard<std::mutex> add(gAddMutex);
+    /* Every session that holds an ID is with one device (this check keeps it so): the
+     * first holder stands for all of them. */
+    bool bOtherDevice = false;
+    (void)with_user_entry(szUserID, [&](int i) {
+        bOtherDevice = !same_device(gastUserList[i].stUserInfo.stLoginInfo, pstUserInfo->stLoginInfo);
+    });
+    if (bOtherDevice)
+    {
+        char szServerIP[sizeof pstUserInfo->stLoginInfo.szServerIP];
+        qx::copy_field(szServerIP, pstUserInfo->stLoginInfo.szServerIP);
+        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL,
+               "User ID held by a session with another device: szUserID[%s], szServerIP[%s], usServerPort[%d].",
+               szUserID, szServerIP, pstUserInfo->stLoginInfo.usServerPort);
+        return ERR_SDK_COMMON_FAIL;
     }
     for (int i = 0; i < qx::kMaxUsers; ++i)
     {

@@ -61,7 +61,13 @@ QX_SDK_API VOID QX_SDK_STDCALL QX_SDK_RegReportCallBack(QX_SDK_REPORT_PF pfRepor
 /* ------------------------------------------------------------------------- */
 
 /* Logs in to the device at szServerIP:usServerPort (81 when 0) with szUserName and
- * szPassword. On success szUserID holds the session's user ID. */
+ * szPassword. On success szUserID holds the session's user ID.
+ * User IDs are chosen by the devices, and each names one session: a login whose device
+ * issues an ID that a session with another device (another address or port) already
+ * holds is refused with ERR_SDK_COMMON_FAIL and ended on that device again, so that the
+ * ID keeps naming the session that had it. The same device may give an ID twice (a
+ * second login of the same address and port): that login succeeds, as the calls of
+ * either reach the one device. A failed login leaves szUserID as it was. */
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_Login(QX_SDK_USER_LOGIN_INFO_S *pstLoginInfo);
 
 /* Ends the session on the device (best effort) and in the library. */

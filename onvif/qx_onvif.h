@@ -103,8 +103,8 @@ constexpr auto kNotRead = [](const auto &) { return static_cast<ULONG>(ERR_SDK_S
     (QX_ONVIF_LOG(QX_SDK_LOG_ERROR, ERR_SDK_NO_MEMORY, __VA_ARGS__), static_cast<ULONG>(ERR_SDK_NO_MEMORY))
 
 /* Copies at most ulMax characters of a device text into a zero-filled field of ulSize
- * bytes; false (nothing written) for a text longer than ulMax whose first ulMax
- * characters equal another text of apcTexts (itself cut to ulMax), so that two names
+ * bytes, cut as qx::copy_text cuts; false (nothing written) for a text longer than ulMax
+ * whose cut equals another text of apcTexts (itself cut to ulMax), so that two names
  * never come out equal. NULL texts in apcTexts are ignored. */
 bool copy_distinct_name(char *pcField, size_t ulSize, size_t ulMax, const char *pcText,
                         const std::vector<const char *> &apcTexts);

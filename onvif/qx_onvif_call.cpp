@@ -47,16 +47,18 @@ bool args_given(const char *pcCheck, std::initializer_list<const void *> apv)
 bool copy_distinct_name(char *pcField, size_t ulSize, size_t ulMax, const char *pcText,
                         const std::vector<const char *> &apcTexts)
 {
-    size_t ulLen = std::strlen(pcText);
-    if (ulLen > ulMax)
+    const size_t ulLen = std::strlen(pcText);
+    const size_t ulCut = qx::cut_length(pcText, ulLen, ulMax);
+    if (ulCut < ulLen)
     {
+        /* a cut never looks more than three bytes past its limit */
         for (const char *pcOther : apcTexts)
-            if (pcOther && pcOther != pcText && strnlen(pcOther, ulMax + 1) >= ulMax &&
-                std::strncmp(pcOther, pcText, ulMax) == 0)
+            if (pcOther && pcOther != pcText &&
+                qx::cut_length(pcOther, strnlen(pcOther, ulMax + 4), ulMax) == ulCut &&
+                std::memcmp(pcOther, pcText, ulCut) == 0)
                 return false;
-        ulLen = ulMax;
     }
-    qx::copy_text(pcField, ulSize, pcText, ulLen, ulLen);
+    qx::copy_text(pcField, ulSize, pcText, ulLen, ulMax);
     return true;
 }
 
@@ -81,8 +83,9 @@ bool parse_decimal(const char *pcText, ULONG *pulValue)
 bool store_password(const qx::Session &stSession, const char *pcPassword, size_t ulMax)
 {
     return qx::with_session_record(stSession, [&](QX_SDK_USER_INFO_S &stInfo) {
+        /* byte for byte what the request carried, so that the digests go on verifying */
         char(&szStored)[sizeof stInfo.stLoginInfo.szPassword] = stInfo.stLoginInfo.szPassword;
-        qx::copy_text(szStored, sizeof szStored, pcPassword, ulMax, ulMax);
+        qx::copy_bytes(szStored, sizeof szStored, pcPassword, ulMax, ulMax);
     });
 }
 

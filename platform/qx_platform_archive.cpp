@@ -7,6 +7,8 @@
 #include <archive_entry.h>
 
 #include <cstdio>
+#include <memory>
+#include <new>
 #include <set>
 #include <string>
 
@@ -161,8 +163,10 @@ ULONG QUVO_SDK_MultifileCompress(const char *const *ppcFiles, ULONG ulFileNum, c
     struct archive *a = archive_write_new();
     if (!a)
         return kFail;
-    bool bOk = archive_write_set_format_zip(a) == ARCHIVE_OK && archive_write_open_filename(a, pcArchive) == ARCHIVE_OK;
-    static thread_local char acBuf[kBlock];
+    /* the block on the heap: the caller's thread may have a small stack */
+    std::unique_ptr<char[]> pcBuf(new (std::nothrow) char[kBlock]);
+    bool bOk = pcBuf && archive_write_set_format_zip(a) == ARCHIVE_OK &&
+               archive_write_open_filename(a, pcArchive) == ARCHIVE_OK;
     for (ULONG i = 0; bOk && i < ulFileNum; ++i)
     {
         int64_t llSize = 0;
@@ -183,13 +187,13 @@ ULONG QUVO_SDK_MultifileCompress(const char *const *ppcFiles, ULONG ulFileNum, c
         archive_entry_free(pstEntry);
         while (bOk)
         {
-            const size_t n = std::fread(acBuf, 1, sizeof acBuf, in.f);
+            const size_t n = std::fread(pcBuf.get(), 1, kBlock, in.f);
             if (n == 0)
             {
                 bOk = !std::ferror(in.f);
                 break;
             }
-            bOk = archive_write_data(a, acBuf, n) == static_cast<la_ssize_t>(n);
+            bOk = archive_write_data(a, pcBuf.get(), n) == static_cast<la_ssize_t>(n);
         }
     }
     if (archive_write_close(a) != ARCHIVE_OK)

@@ -85,7 +85,7 @@ public:
         const QX_SDK_STOR_PATH_INFO_S &stIn = m_stInfo.pstStorPathInfo[i];
         std::memset(pstOut->szName, 0, sizeof pstOut->szName);
         if (stIn.pcName)
-            std::memcpy(pstOut->szName, stIn.pcName, strnlen(stIn.pcName, sizeof pstOut->szName - 1));
+            qx::copy_string(pstOut->szName, stIn.pcName);
         pstOut->ulDirType = stIn.ulDirType;
         pstOut->ulStorFileType = stIn.ulStorFileType;
     }

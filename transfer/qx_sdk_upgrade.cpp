@@ -336,7 +336,8 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_Upgrade(const CHAR *pcUserID, const CHAR 
         if (QX_SDK_UserKeepAlive(&stJob.stSession.stLoginInfo) != ERR_SDK_SUCCEED)
             qx::report_session_lost(pcUserID); /* reported only: the session stays */
     }
-    qx::copy_text(stJob.szUpdateFile, sizeof stJob.szUpdateFile, pcFile, sizeof stJob.szUpdateFile, 255);
+    /* a local path: cut where the limit falls, as given */
+    qx::copy_bytes(stJob.szUpdateFile, sizeof stJob.szUpdateFile, pcFile, sizeof stJob.szUpdateFile, 255);
     stJob.bUpdateBoot = bUpdateBoot;
 
     ulRet = QX_SDK_StartUpdateThreads(pJob);

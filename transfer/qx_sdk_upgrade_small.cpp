@@ -242,7 +242,8 @@ ULONG start_small_upgrade(const SmallUpgradeRow &row, const char *pcUserID, cons
         }
         return ERR_SDK_SUCCEED;
     }
-    qx::copy_text(stJob.szFiles[0], sizeof stJob.szFiles[0], pcFile, sizeof stJob.szFiles[0], 255);
+    /* a local path: cut where the limit falls, as given */
+    qx::copy_bytes(stJob.szFiles[0], sizeof stJob.szFiles[0], pcFile, sizeof stJob.szFiles[0], 255);
     stJob.ulFileNum = 1;
     stJob.ulReboot = 1;
     if ((stJob.hUpdateTimerThread = qx::start_job_thread(QX_SDK_UpdateTimerOutProc, pJob)) < 0)

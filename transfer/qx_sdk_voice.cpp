@@ -52,9 +52,7 @@ ULONG start_voice(const VoiceRow &row, const char *pcUserID, QUVO_QX_ADDR_S *pst
     ULONG ulRet = frame.open(pcUserID);
     if (ulRet != ERR_SDK_SUCCEED)
         return ulRet;
-    std::memset(pstClientAddr->szIPAddr, 0, sizeof pstClientAddr->szIPAddr);
-    std::memcpy(pstClientAddr->szIPAddr, frame.session().szClientIP,
-                strnlen(frame.session().szClientIP, sizeof pstClientAddr->szIPAddr - 1));
+    qx::copy_field(pstClientAddr->szIPAddr, frame.session().szClientIP);
     USHORT usPort = 0;
     ulRet = QX_SDK_GetUsablePort(QX_SDK_SOCK_UDP, kVoicePortFirst, kVoicePortEnd, &usPort);
     if (ulRet != ERR_SDK_SUCCEED)

@@ -37,11 +37,53 @@ template <size_t N> bool field_equals(const char (&acField)[N], const char *pcTe
     return field_equals(acField, N, pcText);
 }
 
+/* How many bytes of a text of ulLen bytes a copy of at most ulMax keeps: all of them
+ * when they fit; otherwise ulMax, moved back to the start of the UTF-8 sequence that a
+ * cut there would split (a lead byte before the cut whose sequence goes on past it with
+ * continuation bytes, as far as the text reaches). Bytes that form no such sequence are
+ * cut where the limit falls, as are texts in any other coding. Out of line: inlined into
+ * a copy from a small array, the look past the limit (which only a longer text reaches)
+ * reads to the compiler as a read past the array. */
+[[gnu::noinline]] inline size_t cut_length(const char *pcText, size_t ulLen, size_t ulMax)
+{
+    if (ulLen <= ulMax)
+        return ulLen;
+    const unsigned char *p = reinterpret_cast<const unsigned char *>(pcText);
+    auto continuation = [p](size_t i) { return (p[i] & 0xC0) == 0x80; };
+    size_t i = ulMax;
+    while (i > 0 && ulMax - i < 3 && continuation(i - 1))
+        --i;
+    if (i == 0 || continuation(i - 1))
+        return ulMax; /* no lead byte within a sequence's reach */
+    const size_t ulLead = i - 1;
+    const unsigned char c = p[ulLead];
+    const size_t ulSeq = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 1;
+    if (ulLead + ulSeq <= ulMax)
+        return ulMax; /* the sequence ends before the cut */
+    for (size_t k = ulMax; k < ulLead + ulSeq && k < ulLen; ++k)
+        if (!continuation(k))
+            return ulMax; /* broken off in the text itself */
+    return ulLead;
+}
+
 /* Copies at most ulMax characters of a text (or of a field of ulSrcSize bytes) into a
  * zero-filled destination of ulDstSize bytes. The destination is terminated whenever
  * ulMax is below its size; an ulMax of its size lets a text fill a field of the device's
- * records whole, without a terminator, as those fields allow. */
+ * records whole, without a terminator, as those fields allow. A text that fits is copied
+ * byte for byte; one that does not is cut before a character, never inside one
+ * (cut_length). */
 inline void copy_text(char *pcDst, size_t ulDstSize, const char *pcSrc, size_t ulSrcSize, size_t ulMax)
+{
+    if (ulDstSize == 0)
+        return;
+    size_t n = cut_length(pcSrc, strnlen(pcSrc, ulSrcSize), ulMax < ulDstSize ? ulMax : ulDstSize);
+    std::memset(pcDst, 0, ulDstSize);
+    std::memcpy(pcDst, pcSrc, n);
+}
+
+/* The same for bytes that are cut exactly at ulMax, whatever they hold: a local path,
+ * whose cut names another file anyway, keeps the bytes the caller gave. */
+inline void copy_bytes(char *pcDst, size_t ulDstSize, const char *pcSrc, size_t ulSrcSize, size_t ulMax)
 {
     if (ulDstSize == 0)
         return;

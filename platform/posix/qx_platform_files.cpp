@@ -13,6 +13,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <string>
 
 #include "qx_platform.h"
@@ -127,14 +129,14 @@ ULONG QUVO_SDK_cp(const char *pcSource, const char *pcDest)
         close(in);
         return kFail;
     }
-    char acBuf[kBlock];
-    bool bOk = true;
-    for (;;)
+    std::unique_ptr<char[]> pcBuf(new (std::nothrow) char[kBlock]); /* not on the caller's stack */
+    bool bOk = pcBuf != nullptr;
+    while (bOk)
     {
-        ssize_t n = read(in, acBuf, sizeof acBuf);
+        ssize_t n = read(in, pcBuf.get(), kBlock);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0 || (n > 0 && !write_all(out, acBuf, static_cast<size_t>(n))))
+        if (n < 0 || (n > 0 && !write_all(out, pcBuf.get(), static_cast<size_t>(n))))
             bOk = false;
         if (n <= 0)
             break;
@@ -154,10 +156,12 @@ char *QUVO_SDK_MD5_file(const char *pcPath, ULONG ulLen)
         return nullptr;
     EVP_MD_CTX *pstMd = EVP_MD_CTX_new();
     bool bOk = pstMd && EVP_DigestInit_ex(pstMd, EVP_md5(), nullptr) == 1;
-    static thread_local unsigned char aucBuf[kBlock];
+    /* the block on the heap: the caller's thread may have a small stack */
+    std::unique_ptr<unsigned char[]> pucBuf(new (std::nothrow) unsigned char[kBlock]);
+    bOk = bOk && pucBuf;
     size_t n;
-    while (bOk && (n = std::fread(aucBuf, 1, sizeof aucBuf, pstFile)) > 0)
-        bOk = EVP_DigestUpdate(pstMd, aucBuf, n) == 1;
+    while (bOk && (n = std::fread(pucBuf.get(), 1, kBlock, pstFile)) > 0)
+        bOk = EVP_DigestUpdate(pstMd, pucBuf.get(), n) == 1;
     bOk = bOk && !std::ferror(pstFile);
     unsigned char aucDigest[EVP_MAX_MD_SIZE];
     unsigned int uiLen = 0;

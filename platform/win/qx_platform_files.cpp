@@ -13,6 +13,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <string>
 
 #include "qx_platform.h"
@@ -243,11 +245,12 @@ char *QUVO_SDK_MD5_file(const char *pcPath, ULONG ulLen)
     if (!pstFile)
         return nullptr;
     Digest stMd(BCRYPT_MD5_ALGORITHM);
-    static thread_local unsigned char aucBuf[kBlock];
-    bool bOk = true;
+    /* the block on the heap: the caller's thread may have a small stack */
+    std::unique_ptr<unsigned char[]> pucBuf(new (std::nothrow) unsigned char[kBlock]);
+    bool bOk = pucBuf != nullptr;
     size_t n;
-    while (bOk && (n = std::fread(aucBuf, 1, sizeof aucBuf, pstFile)) > 0)
-        bOk = stMd.update(aucBuf, n);
+    while (bOk && (n = std::fread(pucBuf.get(), 1, kBlock, pstFile)) > 0)
+        bOk = stMd.update(pucBuf.get(), n);
     bOk = bOk && !std::ferror(pstFile);
     std::fclose(pstFile);
     unsigned char aucDigest[16];

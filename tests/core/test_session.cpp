@@ -184,6 +184,76 @@ TEST_F(SessionTest, AFullTableEndsTheNewSessionOnTheDevice)
     EXPECT_EQ(QX_SDK_GetUserByUserID("u257"), &gastUserList[17].stUserInfo);
 }
 
+/* Two cameras of one firmware may issue the same user ID: the ID keeps naming the session
+ * that has it, and the second camera's session is ended there again. */
+TEST_F(SessionTest, AUserIdHeldWithAnotherDeviceIsRefusedAndEndedOnTheNewDevice)
+{
+    const std::string id = login();
+    fakedev::Device other; /* another port of the same address: another device */
+    fakedev::install_camera(other, cfg);
+    QX_SDK_USER_LOGIN_INFO_S st = login_record();
+    st.usServerPort = other.port();
+    EXPECT_EQ(QX_SDK_Login(&st), ERR_SDK_COMMON_FAIL);
+    EXPECT_STREQ(st.szUserID, "") << "the refused ID is not handed out";
+    EXPECT_TRUE(Sink::get().logged("User ID held by a session with another device: szUserID[1001], "
+                                   "szServerIP[127.0.0.1], usServerPort[" +
+                                   std::to_string(other.port()) + "]."));
+    EXPECT_TRUE(Sink::get().logged("Add user to list fail: szUserName[admin], szUserID[1001], szServerIP[127.0.0.1]."));
+    auto logouts = other.requests("SDK-Logout");
+    ASSERT_EQ(logouts.size(), 1u);
+    EXPECT_EQ(logouts[0].operation_node().child("pcUserID")->text, id);
+    EXPECT_EQ(dev.count("SDK-Logout"), 0u);
+
+    /* the ID still reaches the first camera, and nothing else */
+    other.clear();
+    ULONG len = 100;
+    std::vector<CHAR> buf(len);
+    EXPECT_EQ(QX_SDK_GetCapability(id.c_str(), 0, &len, buf.data()), ERR_SDK_SUCCEED);
+    EXPECT_EQ(dev.count("SDK-GetCapability"), 1u);
+    EXPECT_TRUE(other.requests().empty());
+    EXPECT_EQ(QX_SDK_GetUserByUserID(id.c_str()), &gastUserList[0].stUserInfo);
+    EXPECT_EQ(gastUserList[1].bUsed.load(), 0);
+
+    /* once the first session has ended, the other camera may have the ID */
+    ASSERT_EQ(QX_SDK_Logout(id.c_str()), ERR_SDK_SUCCEED);
+    st = login_record();
+    st.usServerPort = other.port();
+    ASSERT_EQ(QX_SDK_Login(&st), ERR_SDK_SUCCEED);
+    EXPECT_STREQ(st.szUserID, "1001");
+    len = 100;
+    EXPECT_EQ(QX_SDK_GetCapability(id.c_str(), 0, &len, buf.data()), ERR_SDK_SUCCEED);
+    EXPECT_EQ(other.count("SDK-GetCapability"), 1u);
+}
+
+TEST_F(SessionTest, OfTwoDevicesLoggingInAtOnceWithOneUserIdOneGetsIt)
+{
+    fakedev::Device other;
+    fakedev::install_camera(other, cfg);
+    for (int round = 0; round < 10; ++round)
+    {
+        dev.clear();
+        other.clear();
+        ULONG aulRet[2] = {0, 0};
+        std::thread second([&] {
+            QX_SDK_USER_LOGIN_INFO_S st = login_record();
+            st.usServerPort = other.port();
+            aulRet[1] = QX_SDK_Login(&st);
+        });
+        QX_SDK_USER_LOGIN_INFO_S st = login_record();
+        aulRet[0] = QX_SDK_Login(&st);
+        second.join();
+        const bool bFirstWon = aulRet[0] == ERR_SDK_SUCCEED && aulRet[1] == ERR_SDK_COMMON_FAIL;
+        const bool bSecondWon = aulRet[1] == ERR_SDK_SUCCEED && aulRet[0] == ERR_SDK_COMMON_FAIL;
+        ASSERT_TRUE(bFirstWon || bSecondWon) << round << ": " << aulRet[0] << " " << aulRet[1];
+        fakedev::Device &loser = bFirstWon ? other : dev;
+        fakedev::Device &winner = bFirstWon ? dev : other;
+        EXPECT_EQ(loser.count("SDK-Logout"), 1u) << round;
+        ASSERT_EQ(QX_SDK_Logout("1001"), ERR_SDK_SUCCEED);
+        EXPECT_EQ(winner.count("SDK-Logout"), 1u) << round;
+        EXPECT_EQ(QX_SDK_GetUserByUserID("1001"), nullptr) << round;
+    }
+}
+
 TEST_F(SessionTest, ConcurrentLoginsNeverShareAnEntry)
 {
     std::atomic<int> next{0};
@@ -384,4 +454,44 @@ TEST(PasswordCoding, LimitsAndMarker)
     ASSERT_EQ(QX_SDK_EncryptPassword(coded, "\x01", 1, sizeof coded), 0u);
     EXPECT_EQ(QX_SDK_DecryptPassword(coded, back), static_cast<ULONG>(-1));
     EXPECT_EQ(back[0], 0);
+}
+
+/* The coded text comes from the device: any character other than the sixteen letters
+ * "a".."p" is refused with 357 before it is decoded, the output ending before its pair. */
+TEST(PasswordCoding, CharactersOutsideTheCodingAreRefused)
+{
+    const ULONG kBad = ERR_SDK_COMMON_FAIL, kInvalid = static_cast<ULONG>(-1);
+    struct
+    {
+        const char *coded;
+        ULONG result;
+        const char *out;
+    } cases[] = {
+        {"dfmo", 0, "ok"},
+        {"0a", kBad, ""},
+        {"a0", kBad, ""},
+        {"dfmo0a", kBad, "ok"},
+        {"dfmoa ", kBad, "ok"},
+        {"qa", kBad, ""},
+        {"aq", kBad, ""},
+        {"Aa", kBad, ""},
+        {"`a", kBad, ""},
+        {"\xe1\x80", kBad, ""},
+        {"dfmo\xff\xff", kBad, "ok"},
+        {"0", kInvalid, nullptr},
+        {"dfm", kInvalid, nullptr},
+        {"\xe1", kInvalid, nullptr},
+        {"pp", kInvalid, ""},
+        {"", 0, ""},
+    };
+    for (const auto &c : cases)
+    {
+        char back[36];
+        std::memset(back, 'x', sizeof back);
+        EXPECT_EQ(QX_SDK_DecryptPassword(c.coded, back), c.result) << c.coded;
+        if (c.out)
+            EXPECT_STREQ(back, c.out) << c.coded;
+        else
+            EXPECT_EQ(back[0], 'x') << c.coded << ": nothing written";
+    }
 }

@@ -223,6 +223,34 @@ TEST_F(OnvifMediaTest, PresetsThatCannotBeToldApartAreLeftOut)
     EXPECT_TRUE(Sink::get().logged("preset name[" + n64 + "x] too long, left out"));
 }
 
+/* A name cut to its 64 characters ends before a character, never inside one; a name whose
+ * cut equals another name is left out, as one cut to 64 bytes. */
+TEST_F(OnvifMediaTest, PresetNamesAreCutBeforeACharacter)
+{
+    const std::string a63(63, 'a'), b62(62, 'b'), c63(63, 'c'), d62(62, 'd'), m63(63, 'm');
+    const std::string u_umlaut = "\xC3\xBC", euro = "\xE2\x82\xAC", smile = "\xF0\x9F\x98\x80";
+    cam->with([&](fakedev::OnvifState &s) {
+        s.presets = {{"1", a63 + u_umlaut}, {"2", b62 + euro},  {"3", c63 + smile}, {"4", d62 + u_umlaut + "x"},
+                     {"5", m63},           {"6", m63 + euro}, {"7", "f\xC3\xBCnf"}};
+    });
+    struct
+    {
+        ULONG id;
+        std::string name;
+    } expected[] = {{1, a63}, {2, b62}, {3, c63}, {4, d62 + u_umlaut}, {5, m63}, {7, "f\xC3\xBCnf"}};
+    ULONG size = 4 + 72 * 7;
+    std::vector<unsigned char> buf(size, 0xAA);
+    auto *cfg = reinterpret_cast<QX_SDK_ONVIF_PRESET_CFG_S *>(buf.data());
+    ASSERT_EQ(QX_SDK_ONVIF_GetPresetCfg(user_id.c_str(), 0, &size, cfg), ERR_SDK_SUCCEED);
+    ASSERT_EQ(cfg->ulPresetNum, 6u);
+    for (size_t i = 0; i < 6; ++i)
+    {
+        EXPECT_EQ(cfg->astPreset[i].ulPresetID, expected[i].id) << i;
+        EXPECT_EQ(name_of(cfg->astPreset[i]), expected[i].name) << expected[i].id;
+    }
+    EXPECT_TRUE(Sink::get().logged("preset name[" + m63 + euro + "] too long, left out"));
+}
+
 /* The PTZ calls use the token of the profile named "media_profile1", whatever its token
  * and whether or not it says it is fixed. */
 TEST_F(OnvifMediaTest, ThePtzProfileIsFoundByItsName)

@@ -79,6 +79,24 @@ TEST_F(OnvifUsersTest, WhatTheDeviceListsBecomesDistinctRecords)
     EXPECT_TRUE(Sink::get().logged("user name[" + long_a + "] too long, left out"));
 }
 
+/* A name cut to its 35 characters ends before a character, never inside one. */
+TEST_F(OnvifUsersTest, NamesAreCutBeforeACharacter)
+{
+    const std::string a34(34, 'a'), b33(33, 'b');
+    cam->with([&](fakedev::OnvifState &s) {
+        s.users.push_back({a34 + "\xC3\xBC", "x", "User"});
+        s.users.push_back({b33 + "\xE2\x82\xAC", "x", "User"});
+        s.users.push_back({"j\xC3\xBCrg", "x", "User"});
+    });
+    QX_SDK_ONVIF_USER_S users[4];
+    ULONG len = sizeof users;
+    ASSERT_EQ(QX_SDK_ONVIF_GetUsers(user_id.c_str(), &len, users), ERR_SDK_SUCCEED);
+    ASSERT_EQ(len, sizeof users);
+    EXPECT_EQ(name_of(users[1]), a34);
+    EXPECT_EQ(name_of(users[2]), b33);
+    EXPECT_EQ(name_of(users[3]), "j\xC3\xBCrg") << "a name that fits is kept as it is";
+}
+
 TEST_F(OnvifUsersTest, ExistingNamesAreChangedAndTheOthersCreated)
 {
     cam->with([](fakedev::OnvifState &s) { s.users.push_back({"Op", "old", "Operator"}); });

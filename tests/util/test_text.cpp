@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "qx_text.h"
 
@@ -57,6 +58,60 @@ TEST(CopyText, TerminatesUnlessAskedToFillTheFieldWhole)
     char acWide[12];
     qx::copy_field(acWide, acSrc);
     EXPECT_STREQ(acWide, "ABCDEFGH") << "the source is read no further than its size";
+}
+
+/* A text that does not fit is cut before a character, never inside one; what fits, and
+ * bytes that are no UTF-8 sequence, are copied as they are. */
+TEST(CopyText, CutsBeforeACharacterNeverInsideOne)
+{
+    struct
+    {
+        const char *what;
+        std::string src; /* a field of src.size() bytes, without terminator */
+        size_t dst_size;
+        size_t max;
+        std::string kept;
+    } cases[] = {
+        {"ascii", "ABCDEFGH", 8, 5, "ABCDE"},
+        {"2 bytes across the cut", "abcd\xC3\xBCx", 8, 5, "abcd"},
+        {"2 bytes before the cut", "abc\xC3\xBCx", 8, 5, "abc\xC3\xBC"},
+        {"3 bytes, cut after the first", "ab\xE2\x82\xACx", 8, 3, "ab"},
+        {"3 bytes, cut after the second", "ab\xE2\x82\xACx", 8, 4, "ab"},
+        {"3 bytes before the cut", "ab\xE2\x82\xACx", 8, 5, "ab\xE2\x82\xAC"},
+        {"4 bytes, cut after the first", "a\xF0\x9F\x98\x80x", 8, 2, "a"},
+        {"4 bytes, cut after the third", "a\xF0\x9F\x98\x80x", 8, 4, "a"},
+        {"4 bytes before the cut", "a\xF0\x9F\x98\x80x", 8, 5, "a\xF0\x9F\x98\x80"},
+        {"a character at the start", "\xE2\x82\xAC", 8, 2, ""},
+        {"the destination is the limit", "abcd\xC3\xBC", 5, 8, "abcd"},
+        {"fills the field whole", "abcd\xC3\xBC", 6, 6, "abcd\xC3\xBC"},
+        {"fills it whole but one", "abcde\xC3\xBC", 6, 6, "abcde"},
+        {"invalid, but fits", "\xBC\xC3z\xFF", 8, 7, "\xBC\xC3z\xFF"},
+        {"a lead byte without its sequence", "abcd\xC3" "A", 8, 5, "abcd\xC3"},
+        {"a stray continuation byte", "abcd\x80\x80", 8, 5, "abcd\x80"},
+        {"another coding (Latin-1)", "abcd\xE9t\xE9", 8, 5, "abcd\xE9"},
+        {"a sequence the field itself breaks off", "abcd\xE2\x82", 8, 5, "abcd"},
+    };
+    for (const auto &c : cases)
+    {
+        char acDst[8];
+        std::memset(acDst, 'x', sizeof acDst);
+        qx::copy_text(acDst, c.dst_size, c.src.data(), c.src.size(), c.max);
+        EXPECT_EQ(std::string(acDst, strnlen(acDst, c.dst_size)), c.kept) << c.what;
+        for (size_t i = c.kept.size(); i < c.dst_size; ++i)
+            EXPECT_EQ(acDst[i], '\0') << c.what << ": byte " << i;
+    }
+
+    /* the wrappers: a C text longer than the array, a field into a smaller one */
+    char acSix[6];
+    qx::copy_string(acSix, "abcd\xE2\x82\xAC");
+    EXPECT_STREQ(acSix, "abcd");
+    const char acField[8] = {'a', 'b', 'c', 'd', 'e', '\xC3', '\xBC', 'f'};
+    qx::copy_field(acSix, acField, sizeof acSix);
+    EXPECT_EQ(std::string(acSix, sizeof acSix), std::string("abcde\0", 6));
+
+    /* bytes that are no text of a device (a local path) are cut where the limit falls */
+    qx::copy_bytes(acSix, sizeof acSix, "abcd\xC3\xBC", 6, 5);
+    EXPECT_STREQ(acSix, "abcd\xC3");
 }
 
 TEST(MakeEndpoint, TakesTheHostFieldBoundedAndCutsToTheBuffer)

@@ -497,9 +497,17 @@ bool record_download(const char *user_id, const std::string &path)
 }
 
 /* A record file of at least mib MiB of record stream: a header that the download drops,
- * then a made-up H.264 stream with audio between its frames, repeated on in time. */
+ * then a made-up H.264 stream with audio between its frames, repeated on in time. Made
+ * by a child process, whose memory is not counted here. */
 void make_record_file(const std::string &path, unsigned long long mib)
 {
+    const pid_t pid = fork();
+    if (pid != 0)
+    {
+        if (pid > 0)
+            waitpid(pid, nullptr, 0);
+        return;
+    }
     FILE *f = std::fopen(path.c_str(), "wb");
     std::vector<char> header(qx::tsmux::kRecordHeaderBytes, '\0');
     std::fwrite(header.data(), 1, header.size(), f);
@@ -518,6 +526,7 @@ void make_record_file(const std::string &path, unsigned long long mib)
         opt.ulFirstDts += static_cast<uint32_t>(frames) * opt.ulDtsStep;
     }
     std::fclose(f);
+    _exit(0);
 }
 
 bool same_bytes(const std::string &a, const std::string &b)

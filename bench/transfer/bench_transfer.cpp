@@ -285,12 +285,14 @@ void answer_get_data(int fd, const char *id, unsigned long long size, const std:
             else if (start.find("SDK-SendFile") != std::string::npos)
                 send_text(fd, soap_answer("<QUVO-QX-SDK-MIME-KEY-S><ulKeyNum>1</ulKeyNum><aszKey>k</aszKey>"
                                           "</QUVO-QX-SDK-MIME-KEY-S>"));
-            else if (start.find("SDK-GetData") != std::string::npos && start.find("QX-SDK-FILE-RECORD") != std::string::npos)
+            else if (start.find("SDK-GetData") != std::string::npos &&
+                     start.find("QX-SDK-FILE-RECORD") != std::string::npos)
                 answer_get_data(fd, "bench.rec", record_size, [&] { return send_file(fd, record_path, 0); });
             else if (start.find("SDK-GetData") != std::string::npos)
                 answer_get_data(fd, "AutoTrackCfg.txt", size, [&] { return send_pattern(fd, size); });
             else if (start.find("SDK-GetRecordFileNameByTime") != std::string::npos)
-                send_text(fd, soap_answer("<QX-SDK-RECORD-FILE-NAME-S>" + char_array("szRecordFileName", kRecordName, 256) +
+                send_text(fd, soap_answer("<QX-SDK-RECORD-FILE-NAME-S>" +
+                                          char_array("szRecordFileName", kRecordName, 256) +
                                           "</QX-SDK-RECORD-FILE-NAME-S>"));
             else if (start.find("SDK-ChangeKeepAliveCheck") != std::string::npos)
                 send_text(fd, soap_answer("<SDK-ChangeKeepAliveCheckResponse><pulResult>0</pulResult>"

@@ -425,7 +425,8 @@ TEST_F(RecordTest, AFurtherAttachmentPartNeitherReplacesTheRecordingNorTheReport
         ASSERT_EQ(download(save), ERR_SDK_SUCCEED);
         EXPECT_EQ(results(), std::vector<ULONG>{ERR_SDK_SUCCEED});
         EXPECT_TRUE(tx::read_file(save) == alone);
-        EXPECT_TRUE(Sink::get().logged("Dropped attachment id=<" + c.further.id + ">: the answer does not refer to it."));
+        EXPECT_TRUE(
+            Sink::get().logged("Dropped attachment id=<" + c.further.id + ">: the answer does not refer to it."));
         EXPECT_TRUE(idle());
     }
     /* the part that the answer refers to decides, wherever it stands */

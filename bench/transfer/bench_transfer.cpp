@@ -14,8 +14,10 @@
  * The device is a small streaming peer in a child process (so that its memory is not
  * counted here) that discards what it receives and generates or reads what it sends.
  * Prints figures; asserts nothing.
- * Each figure is the median of the rounds (7 unless told), the clients taken in turns in each round
- * (so that a change in the machine's load hits them alike).
+ * Each figure is the median of the rounds (7 unless told), the clients taken in turns in
+ * each round (so that a change in the machine's load hits them alike). The record stream
+ * for the record download has the larger size; the peak memory after the 16 MiB and the
+ * larger transfers is printed before the record download, which adds its muxer.
  *   bench_transfer [MiB=256] [folder=/tmp] [rounds=7]
  */
 #include <arpa/inet.h>

@@ -6,7 +6,9 @@
  *
  * One export (backup, white list or system log) runs per session at a time: the
  * session record's bOnvifExporting is tested and set together with the export's target
- * folder under the state lock, and cleared on every way out.
+ * folder under the state lock, and cleared on every way out. The exported files are read
+ * after the answer's envelope by the library's own attachment reader, as the private
+ * downloads are.
  */
 #include <cstdio>
 #include <cstring>
@@ -14,6 +16,7 @@
 #include "qx_onvif.h"
 #include "qx_sdk_attach.h"
 #include "qx_sdk_file_ops.h"
+#include "qx_sdk_mime_reader.h"
 
 namespace qx
 {
@@ -30,6 +33,23 @@ constexpr char kSystemLogTextFile[] = "SystemLog.txt";
 constexpr char kContentIDScheme[] = "cid:";
 
 using FolderField = CHAR (QX_SDK_USER_INFO_S::*)[QUVO_SDK_PATH_LEN];
+
+/* The client call of an operation whose answer carries files: the attachments after the
+ * envelope are read by the library's own reader (qx_sdk_mime_reader.h). A reference that
+ * no part answered fails the answer, as it does when the runtime reads the parts. */
+template <auto pfCall> struct WithFiles;
+template <class Req, class Resp, int (*pfCall)(struct soap *, const char *, const Req *, Resp *)>
+struct WithFiles<pfCall>
+{
+    static int call(struct soap *soap, const char *pcEndpoint, const Req *pstReq, Resp *pstResp)
+    {
+        qx::defer_attachments(soap);
+        (void)pfCall(soap, pcEndpoint, pstReq, pstResp);
+        if (qx::read_attachments(soap) == SOAP_OK && soap->xlist)
+            soap->error = SOAP_MIME_HREF;
+        return soap->error;
+    }
+};
 
 /* The export guard of a session, released when the holder goes. */
 class ExportGuard
@@ -159,7 +179,8 @@ ULONG receive_system_log(const char *pcUserID, const char *pcLogPath, Call &call
     _tds__GetSystemLog stReq{};
     _tds__GetSystemLogResponse stResp{};
     stReq.tds__LogType = const_cast<char *>("System");
-    ULONG ulRet = call.run(soap_call___tds__GetSystemLog, stReq, stResp, "soap_call___tds__GetSystemLog fail.");
+    ULONG ulRet = call.run(WithFiles<soap_call___tds__GetSystemLog>::call, stReq, stResp,
+                           "soap_call___tds__GetSystemLog fail.");
     if (ulRet != ERR_SDK_SUCCEED || inbound.opened() > 0)
         return ulRet;
     const tt__SystemLog *pstLog = stResp.tds__SystemLog;
@@ -231,13 +252,13 @@ extern "C" {
 
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_ExportConfig(const CHAR *pcUserID, const CHAR *pcFilePath)
 {
-    return export_files(pcUserID, pcFilePath, soap_call___tds__GetSystemBackup, "tds:GetSystemBackup",
+    return export_files(pcUserID, pcFilePath, WithFiles<soap_call___tds__GetSystemBackup>::call, "tds:GetSystemBackup",
                         "soap_call___tds__GetSystemBackup fail.");
 }
 
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_ExportWhiteList(const CHAR *pcUserID, const CHAR *pcFilePath)
 {
-    return export_files(pcUserID, pcFilePath, soap_call___tds__GetWhiteList, "tds:GetWhiteList",
+    return export_files(pcUserID, pcFilePath, WithFiles<soap_call___tds__GetWhiteList>::call, "tds:GetWhiteList",
                         "soap_call___tds__GetWhiteList fail.");
 }
 

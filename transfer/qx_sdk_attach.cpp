@@ -13,16 +13,23 @@
 
 namespace
 {
-/* The stdio buffer of a transferred file: the runtime hands over blocks of 2 KiB. */
-constexpr size_t kFileBuffer = 64 * 1024;
-
 /* The handle of an outgoing attachment: the open local file, NULL once closed, and its
- * stdio buffer (the C library takes a buffer size only with a buffer of the caller's). */
+ * stdio buffer (the C library takes a buffer size only with a buffer of the caller's):
+ * the runtime asks for blocks of 2 KiB. */
 struct QxMimeFile
 {
     std::FILE *pstFile;
-    char acBuffer[kFileBuffer];
+    char acBuffer[qx::kTransferFileBufferBytes];
 };
+
+/* Gives a file that an attachment is written to its stdio buffer, in the context's
+ * memory: the file is closed by the write-close callback, within the call. (The C
+ * library takes a buffer size only with a buffer of the caller's.) */
+void buffer_inbound(struct soap *soap, std::FILE *pstFile)
+{
+    if (char *pcBuffer = static_cast<char *>(soap_malloc(soap, qx::kTransferFileBufferBytes)))
+        (void)std::setvbuf(pstFile, pcBuffer, _IOFBF, qx::kTransferFileBufferBytes);
+}
 
 /* The archive name that the template export asks the device for. */
 constexpr char kTemplateArchive[] = "TrafficLightTemplate.zip";
@@ -193,7 +200,7 @@ void *open_inbound(struct soap *soap, const char *id, const InboundRow &row)
         QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "Open file [%s] failed.", szFile);
         return nullptr;
     }
-    (void)std::setvbuf(pstFile, nullptr, _IOFBF, kFileBuffer);
+    buffer_inbound(soap, pstFile);
     return pstFile;
 }
 

@@ -1,9 +1,16 @@
 /*
  * The reader of an answer's attachments. The runtime reads the answer's envelope; this
  * reader takes the multipart message from there: it skips the rest of the root part and
- * hands every further part to the context's write callbacks (soap->fmimewriteopen,
+ * hands each further part that the envelope refers to (an xop:Include whose href the
+ * part's Content-ID answers) to the context's write callbacks (soap->fmimewriteopen,
  * fmimewrite, fmimewriteclose) as the runtime would, block by block as the blocks arrive,
- * searching each block for the part's end at once instead of byte by byte.
+ * searching each block for the part's end at once instead of byte by byte. A part that
+ * no reference names, or whose references an earlier part answered, is read and
+ * dropped: an answer hands on each of its files once. References that no part answered
+ * stay in soap->xlist, as the runtime leaves them.
+ *
+ * Past the runtime's receive buffer the reader takes the socket's bytes in blocks of
+ * kTransferBlockBytes (qx_limits.h) of its own, one block per read.
  *
  *   qx::defer_attachments(soap);     before the call: the runtime stops after the envelope
  *   ... the call ...

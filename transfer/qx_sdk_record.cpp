@@ -31,9 +31,6 @@ constexpr int kRecordTimeTimeout = 60;
 /* The watchdog of a download: rounds, and the length of one. */
 constexpr ULONG kWatchdogRounds = 1200;
 constexpr ULONG kWatchdogRoundMs = 1000;
-/* The stdio buffer of the output file. */
-constexpr size_t kFileBuffer = 64 * 1024;
-
 constexpr ULONG kSpanBytes = sizeof(QUVO_QX_RECORD_TIME_INFO_S);
 static_assert(kSpanBytes == 32, "a recorded span is 32 bytes");
 
@@ -59,7 +56,7 @@ struct RecordDownload
 
     /* What the output came to; written by the attachment callbacks on the download thread. */
     bool bWriteFailed = false;
-    uint64_t ullTsBytes = 0;
+    uint64_t ullTsBytes = 0; /* the TS bytes that the file holds */
 };
 
 using DownloadRef = std::shared_ptr<RecordDownload>;
@@ -143,12 +140,17 @@ const qx::LayerHooks kDownloadHooks = {start_downloads, request_stop, wait_stopp
 /* The download whose transfer runs on this thread: its attachment callbacks find it here. */
 thread_local RecordDownload *tpstDownload = nullptr;
 
-/* The handle of an open output: the file and the record stream's reassembly and muxer. */
+/* The handle of an open output: the file and the record stream's reassembly and muxer.
+ * The muxer's blocks are gathered and handed to the file (unbuffered) in blocks of
+ * kTransferBlockBytes. */
 struct RecordOutput
 {
     RecordDownload *pstDownload = nullptr;
     std::FILE *pstFile = nullptr;
     bool bWriteFailed = false;
+    uint64_t ullWritten = 0; /* TS bytes in the file */
+    std::unique_ptr<uint8_t[]> pucBlock;
+    size_t ulUsed = 0;
     std::unique_ptr<qx::tsmux::RecordWriter> pWriter;
 };
 
@@ -161,13 +163,35 @@ void wall_clock(void *, uint64_t *pullSec, uint32_t *pulMsec)
     *pulMsec = static_cast<uint32_t>(llMs % 1000);
 }
 
+/* Writes bytes to the output's file; false, the output failed, when not all of them
+ * went. */
+bool write_file(RecordOutput &stOut, const uint8_t *pucData, size_t ulLen)
+{
+    const size_t ulDone = std::fwrite(pucData, 1, ulLen, stOut.pstFile);
+    stOut.ullWritten += ulDone;
+    if (ulDone == ulLen)
+        return true;
+    stOut.bWriteFailed = true;
+    return false;
+}
+
+bool flush_ts(RecordOutput &stOut)
+{
+    const size_t ulUsed = stOut.ulUsed;
+    stOut.ulUsed = 0;
+    return stOut.bWriteFailed ? false : ulUsed == 0 || write_file(stOut, stOut.pucBlock.get(), ulUsed);
+}
+
 bool write_ts(void *pvUser, const uint8_t *pucData, size_t ulLen)
 {
-    RecordOutput *pstOut = static_cast<RecordOutput *>(pvUser);
-    if (std::fwrite(pucData, 1, ulLen, pstOut->pstFile) == ulLen)
-        return true;
-    pstOut->bWriteFailed = true;
-    return false;
+    RecordOutput &stOut = *static_cast<RecordOutput *>(pvUser);
+    if (stOut.ulUsed + ulLen > qx::kTransferBlockBytes && !flush_ts(stOut))
+        return false;
+    if (ulLen > qx::kTransferBlockBytes)
+        return write_file(stOut, pucData, ulLen);
+    std::memcpy(stOut.pucBlock.get() + stOut.ulUsed, pucData, ulLen);
+    stOut.ulUsed += ulLen;
+    return true;
 }
 
 /* Runs fn on the session's download state while it still belongs to this download. */
@@ -275,9 +299,12 @@ void *QX_SDK_MimeWriteOpenRecord(struct soap *soap, void *, const char *, const 
     }
     std::unique_ptr<RecordOutput> pOut(new (std::nothrow) RecordOutput);
     if (pOut)
+    {
+        pOut->pucBlock.reset(new (std::nothrow) uint8_t[qx::kTransferBlockBytes]);
         pOut->pWriter = qx::tsmux::RecordWriter::Create(qx::tsmux::RecordSink{pOut.get(), write_ts},
                                                        qx::tsmux::WallClock{nullptr, wall_clock});
-    if (!pOut || !pOut->pWriter)
+    }
+    if (!pOut || !pOut->pucBlock || !pOut->pWriter)
     {
         QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_NO_MEMORY, "No memory for the record stream.");
         soap->error = SOAP_EOM;
@@ -291,7 +318,7 @@ void *QX_SDK_MimeWriteOpenRecord(struct soap *soap, void *, const char *, const 
         QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "Open file [%s] failed.", pstDownload->szSavePath);
         return nullptr;
     }
-    (void)std::setvbuf(pOut->pstFile, nullptr, _IOFBF, kFileBuffer);
+    (void)std::setvbuf(pOut->pstFile, nullptr, _IONBF, 0); /* written in blocks of its own */
     return pOut.release();
 }
 
@@ -317,11 +344,12 @@ void QX_SDK_MimeWriteCloseRecord(struct soap *, void *handle)
     if (!pOut)
         return;
     (void)pOut->pWriter->Finish();
+    (void)flush_ts(*pOut);
     if (std::fclose(pOut->pstFile) != 0)
         pOut->bWriteFailed = true;
     RecordDownload &stDownload = *pOut->pstDownload;
     stDownload.bWriteFailed = stDownload.bWriteFailed || pOut->bWriteFailed;
-    stDownload.ullTsBytes += pOut->pWriter->Stats().ullTsBytes;
+    stDownload.ullTsBytes = pOut->ullWritten; /* opening the file emptied it */
 }
 
 /* ------------------------------------------------------------------------- */

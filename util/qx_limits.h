@@ -95,6 +95,13 @@ constexpr int kEventBindTries = 10;
 constexpr size_t kTrapBufferBytes = 512;
 /* Files of one firmware or module package (the accepted files and the list file). */
 constexpr unsigned kUpgradeMaxFiles = 4;
+/* One block of a file transfer between the socket and the file: what an attachment's
+ * reader takes from the socket at once past the SOAP runtime's own buffer, and what the
+ * record download hands to its file at once. One such block per transfer. */
+constexpr size_t kTransferBlockBytes = 1024u * 1024u;
+/* The stdio buffer (own storage) of a file that an attachment is written to or read
+ * from. */
+constexpr size_t kTransferFileBufferBytes = 64u * 1024u;
 
 /* ------------------------------------------------------------------------- */
 /* The password text coding shared with the device                           */

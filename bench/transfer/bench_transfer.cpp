@@ -1,18 +1,27 @@
 /*
- * File transfer through the library against a plain HTTP transfer of the same bytes,
- * both on 127.0.0.1, both from and to a file on the local disk:
+ * File transfer through the library against plain HTTP transfers of the same bytes, all
+ * on 127.0.0.1, all from and to a file on the local disk:
  *   - upload: QX_SDK_SendFile (one MTOM attachment) vs a POST of the file's bytes;
  *   - download: QX_SDK_GetData with the inner-configuration write set vs a GET of the
  *     same number of bytes;
+ *   - record download: QX_SDK_DownloadFileByTime (the record stream muxed into a
+ *     transport-stream file as it arrives) vs a GET of the same record stream into a file
+ *     followed by qx_tsmux on that file;
  *   - the peak resident memory of this process after each size, to show it flat in the
  *     file's size.
+ * Two plain clients: "plain" moves the bytes in blocks of 64 KiB through stdio, "floor"
+ * in blocks of 1 MiB with read() and write() on the file, the least a client can do.
  * The device is a small streaming peer in a child process (so that its memory is not
- * counted here) that discards what it receives and generates what it sends.
+ * counted here) that discards what it receives and generates or reads what it sends.
  * Prints figures; asserts nothing.
- * Each figure is the best of five runs, the plain transfer and the library's taken in turns.
- *   bench_transfer [MiB=256] [folder=/tmp]
+ * Each figure is the median of the rounds (7 unless told), the clients taken in turns in
+ * each round (so that a change in the machine's load hits them alike). The record stream
+ * for the record download has the larger size; the peak memory after the 16 MiB and the
+ * larger transfers is printed before the record download, which adds its muxer.
+ *   bench_transfer [MiB=256] [folder=/tmp] [rounds=7]
  */
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -20,23 +29,30 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "qx_sdk_attach.h"
 #include "qx_sdk_core.h"
 #include "qx_sdk_ipc.h"
+#include "record_gen.h"
+#include "record_writer.h"
 
 namespace
 {
 using Clock = std::chrono::steady_clock;
 constexpr char kBoundary[] = "==bench-boundary==";
-constexpr size_t kBlock = 64 * 1024;
+constexpr size_t kBlock = 64 * 1024;      /* the plain client's block */
+constexpr size_t kFloorBlock = 1 << 20;   /* the floor client's block, and the peer's */
+constexpr char kRecordName[] = "/mnt/sd/record/bench.rec";
 
 /* ---------------------------------------------------------------------------------- */
 /* The streaming peer                                                                 */
@@ -63,7 +79,7 @@ bool send_text(int fd, const std::string &s)
 /* Sends n bytes of a fixed pattern. */
 bool send_pattern(int fd, unsigned long long n)
 {
-    static std::vector<char> block(kBlock, 'q');
+    static std::vector<char> block(kFloorBlock, 'q');
     while (n > 0)
     {
         size_t k = n < block.size() ? static_cast<size_t>(n) : block.size();
@@ -72,6 +88,32 @@ bool send_pattern(int fd, unsigned long long n)
         n -= k;
     }
     return true;
+}
+
+/* Sends the bytes of a file from offset on. */
+bool send_file(int fd, const std::string &path, unsigned long long offset)
+{
+    static std::vector<char> block(kFloorBlock);
+    int in = open(path.c_str(), O_RDONLY);
+    if (in < 0 || lseek(in, static_cast<off_t>(offset), SEEK_SET) < 0)
+        return false;
+    ssize_t n;
+    bool ok = true;
+    while (ok && (n = read(in, block.data(), block.size())) > 0)
+        ok = send_all(fd, block.data(), static_cast<size_t>(n));
+    close(in);
+    return ok;
+}
+
+unsigned long long file_size(const std::string &path)
+{
+    FILE *f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return 0;
+    std::fseek(f, 0, SEEK_END);
+    const long n = std::ftell(f);
+    std::fclose(f);
+    return n > 0 ? static_cast<unsigned long long>(n) : 0;
 }
 
 std::string header_value(const std::string &head, const char *name)
@@ -94,12 +136,14 @@ std::string header_value(const std::string &head, const char *name)
  * False when the peer closed. */
 bool read_request(int fd, std::string *head, std::string *start)
 {
+    static std::vector<char> chunk_buf(kFloorBlock);
+    char *chunk = chunk_buf.data();
+    const size_t chunk_size = chunk_buf.size();
     std::string buf;
-    char chunk[kBlock];
     size_t hend;
     while ((hend = buf.find("\r\n\r\n")) == std::string::npos)
     {
-        ssize_t n = recv(fd, chunk, sizeof chunk, 0);
+        ssize_t n = recv(fd, chunk, chunk_size, 0);
         if (n <= 0)
             return false;
         buf.append(chunk, static_cast<size_t>(n));
@@ -117,7 +161,7 @@ bool read_request(int fd, std::string *head, std::string *start)
             size_t le;
             while ((le = pending.find("\r\n")) == std::string::npos)
             {
-                ssize_t n = recv(fd, chunk, sizeof chunk, 0);
+                ssize_t n = recv(fd, chunk, chunk_size, 0);
                 if (n <= 0)
                     return false;
                 pending.append(chunk, static_cast<size_t>(n));
@@ -129,7 +173,7 @@ bool read_request(int fd, std::string *head, std::string *start)
             {
                 if (pending.empty())
                 {
-                    ssize_t n = recv(fd, chunk, sizeof chunk, 0);
+                    ssize_t n = recv(fd, chunk, chunk_size, 0);
                     if (n <= 0)
                         return false;
                     pending.assign(chunk, static_cast<size_t>(n));
@@ -152,7 +196,7 @@ bool read_request(int fd, std::string *head, std::string *start)
     unsigned long long got = body.size();
     while (got < length)
     {
-        ssize_t n = recv(fd, chunk, sizeof chunk, 0);
+        ssize_t n = recv(fd, chunk, chunk_size, 0);
         if (n <= 0)
             return false;
         if (start->size() < 65536)
@@ -162,11 +206,12 @@ bool read_request(int fd, std::string *head, std::string *start)
     return true;
 }
 
+const std::string kEnvelopeStart = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SOAP-ENV:Envelope "
+                                   "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\">";
+
 std::string soap_answer(const std::string &body)
 {
-    std::string env = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SOAP-ENV:Envelope "
-                      "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\"><SOAP-ENV:Body>" +
-                      body + "</SOAP-ENV:Body></SOAP-ENV:Envelope>";
+    std::string env = kEnvelopeStart + "<SOAP-ENV:Body>" + body + "</SOAP-ENV:Body></SOAP-ENV:Envelope>";
     return "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: " + std::to_string(env.size()) +
            "\r\nConnection: close\r\n\r\n" + env;
 }
@@ -180,7 +225,9 @@ std::string char_array(const char *name, const std::string &text, size_t n)
     return out + "</" + name + ">";
 }
 
-void answer_get_data(int fd, unsigned long long size)
+/* The MTOM answer of "SDK-GetData": the envelope, then the attachment id of size bytes
+ * that send_data sends. */
+void answer_get_data(int fd, const char *id, unsigned long long size, const std::function<bool()> &send_data)
 {
     const std::string env =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SOAP-ENV:Envelope "
@@ -189,22 +236,26 @@ void answer_get_data(int fd, unsigned long long size)
         "xmlns:wsse=\"http://docs.oasis-open.org/wss/2004/01/oasis-200401-wss-wssecurity-secext-1.0.xsd\" "
         "xmlns:wsu=\"http://docs.oasis-open.org/wss/2004/01/oasis-200401-wss-wssecurity-utility-1.0.xsd\">"
         "<SOAP-ENV:Header><wsse:Security><wsse:UsernameToken wsu:Id=\"bench\"/></wsse:Security></SOAP-ENV:Header>"
-        "<SOAP-ENV:Body><QUVO-QX-SDK-MIME-DATA-S xmime4:contentType=\"*/*\"><xop:Include href=\"cid:AutoTrackCfg.txt\"/>"
-        "</QUVO-QX-SDK-MIME-DATA-S></SOAP-ENV:Body></SOAP-ENV:Envelope>";
+        "<SOAP-ENV:Body><QUVO-QX-SDK-MIME-DATA-S xmime4:contentType=\"*/*\"><xop:Include href=\"cid:" +
+        std::string(id) + "\"/></QUVO-QX-SDK-MIME-DATA-S></SOAP-ENV:Body></SOAP-ENV:Envelope>";
     const std::string delim = std::string("--") + kBoundary;
     const std::string first = delim + "\r\nContent-Type: application/xop+xml; type=\"text/xml\"\r\nContent-ID: <root>\r\n\r\n" +
-                              env + "\r\n" + delim + "\r\nContent-Type: */*\r\nContent-ID: <AutoTrackCfg.txt>\r\n\r\n";
+                              env + "\r\n" + delim + "\r\nContent-Type: */*\r\nContent-ID: <" + id + ">\r\n\r\n";
     const std::string last = "\r\n" + delim + "--\r\n";
     const unsigned long long length = first.size() + size + last.size();
     send_text(fd, "HTTP/1.1 200 OK\r\nContent-Type: multipart/related; boundary=\"" + std::string(kBoundary) +
                       "\"; type=\"application/xop+xml\"; start=\"<root>\"\r\nContent-Length: " +
                       std::to_string(length) + "\r\nConnection: close\r\n\r\n" + first);
-    send_pattern(fd, size);
+    send_data();
     send_text(fd, last);
 }
 
-[[noreturn]] void serve(int listen_fd, unsigned long long size)
+/* The peer: size bytes for the plain transfers, the record file at record_path (its
+ * header of kRecordHeaderBytes, then the record stream). */
+[[noreturn]] void serve(int listen_fd, unsigned long long size, const std::string &record_path)
 {
+    const unsigned long long record_size = file_size(record_path);
+    const unsigned long long header = qx::tsmux::kRecordHeaderBytes;
     for (;;)
     {
         int fd = accept(listen_fd, nullptr, nullptr);
@@ -219,6 +270,13 @@ void answer_get_data(int fd, unsigned long long size)
                                   "\r\nConnection: close\r\n\r\n");
                 send_pattern(fd, size);
             }
+            else if (head.compare(0, 11, "GET /record") == 0)
+            {
+                /* the record stream after the file's header: what qx_tsmux takes */
+                send_text(fd, "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(record_size - header) +
+                                  "\r\nConnection: close\r\n\r\n");
+                send_file(fd, record_path, header);
+            }
             else if (head.compare(0, 10, "POST /blob") == 0)
                 send_text(fd, "HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
             else if (start.find("SDK-Login") != std::string::npos)
@@ -229,8 +287,18 @@ void answer_get_data(int fd, unsigned long long size)
             else if (start.find("SDK-SendFile") != std::string::npos)
                 send_text(fd, soap_answer("<QUVO-QX-SDK-MIME-KEY-S><ulKeyNum>1</ulKeyNum><aszKey>k</aszKey>"
                                           "</QUVO-QX-SDK-MIME-KEY-S>"));
+            else if (start.find("SDK-GetData") != std::string::npos &&
+                     start.find("QX-SDK-FILE-RECORD") != std::string::npos)
+                answer_get_data(fd, "bench.rec", record_size, [&] { return send_file(fd, record_path, 0); });
             else if (start.find("SDK-GetData") != std::string::npos)
-                answer_get_data(fd, size);
+                answer_get_data(fd, "AutoTrackCfg.txt", size, [&] { return send_pattern(fd, size); });
+            else if (start.find("SDK-GetRecordFileNameByTime") != std::string::npos)
+                send_text(fd, soap_answer("<QX-SDK-RECORD-FILE-NAME-S>" +
+                                          char_array("szRecordFileName", kRecordName, 256) +
+                                          "</QX-SDK-RECORD-FILE-NAME-S>"));
+            else if (start.find("SDK-ChangeKeepAliveCheck") != std::string::npos)
+                send_text(fd, soap_answer("<SDK-ChangeKeepAliveCheckResponse><pulResult>0</pulResult>"
+                                          "</SDK-ChangeKeepAliveCheckResponse>"));
             else if (start.find("SDK-UserKeepAlive") != std::string::npos)
                 send_text(fd, soap_answer("<SDK-UserKeepAliveResponse><plResult>0</plResult></SDK-UserKeepAliveResponse>"));
             else
@@ -261,6 +329,7 @@ int connect_to(unsigned short port)
     return fd;
 }
 
+/* The plain client: 64 KiB blocks through stdio. */
 bool plain_upload(unsigned short port, const std::string &path, unsigned long long size)
 {
     int fd = connect_to(port);
@@ -279,13 +348,13 @@ bool plain_upload(unsigned short port, const std::string &path, unsigned long lo
     return ok;
 }
 
-bool plain_download(unsigned short port, const std::string &path, unsigned long long size)
+bool plain_download(unsigned short port, const char *what, const std::string &path, unsigned long long size)
 {
     int fd = connect_to(port);
     FILE *f = std::fopen(path.c_str(), "wb");
     if (fd < 0 || !f)
         return false;
-    send_text(fd, "GET /blob HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    send_text(fd, std::string("GET ") + what + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
     std::vector<char> buf(kBlock);
     std::string head;
     unsigned long long got = 0;
@@ -312,30 +381,207 @@ bool plain_download(unsigned short port, const std::string &path, unsigned long 
     return got == size;
 }
 
+bool write_all(int fd, const char *p, size_t n)
+{
+    while (n > 0)
+    {
+        ssize_t w = write(fd, p, n);
+        if (w <= 0)
+            return false;
+        p += w;
+        n -= static_cast<size_t>(w);
+    }
+    return true;
+}
+
+/* The floor: 1 MiB blocks, read() and write() on the file, no stdio. */
+bool floor_upload(unsigned short port, const std::string &path, unsigned long long size)
+{
+    int fd = connect_to(port);
+    int in = open(path.c_str(), O_RDONLY);
+    if (fd < 0 || in < 0)
+        return false;
+    send_text(fd, "POST /blob HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(size) + "\r\n\r\n");
+    static std::vector<char> buf(kFloorBlock);
+    ssize_t n;
+    while ((n = read(in, buf.data(), buf.size())) > 0)
+        send_all(fd, buf.data(), static_cast<size_t>(n));
+    close(in);
+    char answer[256];
+    bool ok = recv(fd, answer, sizeof answer, 0) > 0;
+    close(fd);
+    return ok;
+}
+
+bool floor_download(unsigned short port, const char *what, const std::string &path, unsigned long long size)
+{
+    int fd = connect_to(port);
+    int out = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0 || out < 0)
+        return false;
+    send_text(fd, std::string("GET ") + what + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    static std::vector<char> buf(kFloorBlock);
+    std::string head;
+    unsigned long long got = 0;
+    bool in_body = false;
+    ssize_t n;
+    bool ok = true;
+    while ((n = recv(fd, buf.data(), buf.size(), 0)) > 0)
+    {
+        if (!in_body)
+        {
+            head.append(buf.data(), static_cast<size_t>(n));
+            size_t e = head.find("\r\n\r\n");
+            if (e == std::string::npos)
+                continue;
+            in_body = true;
+            ok = write_all(out, head.data() + e + 4, head.size() - e - 4) && ok;
+            got += head.size() - e - 4;
+            continue;
+        }
+        ok = write_all(out, buf.data(), static_cast<size_t>(n)) && ok;
+        got += static_cast<unsigned long long>(n);
+    }
+    close(out);
+    close(fd);
+    return ok && got == size;
+}
+
+/* qx_tsmux INPUT OUTPUT, as a program of its own. */
+bool run_tsmux(const std::string &in, const std::string &out)
+{
+    pid_t pid = fork();
+    if (pid == 0)
+    {
+        execl(QX_BENCH_TSMUX, QX_BENCH_TSMUX, in.c_str(), out.c_str(), static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+/* ---------------------------------------------------------------------------------- */
+/* The record download                                                                */
 /* ---------------------------------------------------------------------------------- */
 
-/* The plain transfer and the library's, taken in turns (so that a change in the machine's
- * load hits both alike), each the best of kRounds runs, in seconds; ok when every run
- * succeeded. */
-constexpr int kRounds = 5;
-struct Pair
+std::mutex g_report_mutex;
+std::condition_variable g_report_cond;
+bool g_reported = false;
+ULONG g_report_value = 0;
+
+VOID QX_SDK_STDCALL on_report(const CHAR *, ULONG ulType, VOID *pParam)
 {
-    double plain = 0, library = 0;
+    if (ulType != QX_SDK_REPORT_DOWNLOAD_RESULT)
+        return;
+    std::lock_guard<std::mutex> lock(g_report_mutex);
+    g_report_value = *static_cast<ULONG *>(pParam);
+    g_reported = true;
+    g_report_cond.notify_all();
+}
+
+/* A record download by time into path, until its report; true for a success. */
+bool record_download(const char *user_id, const std::string &path)
+{
+    {
+        std::lock_guard<std::mutex> lock(g_report_mutex);
+        g_reported = false;
+    }
+    const QUVO_QX_TIME_S from{2026, 12, 1, 10, 0, 0, 2, 0};
+    const QUVO_QX_TIME_S to{2026, 12, 1, 10, 5, 0, 2, 0};
+    if (QX_SDK_DownloadFileByTime(user_id, 0, 0, from, to, path.c_str()) != ERR_SDK_SUCCEED)
+        return false;
+    std::unique_lock<std::mutex> lock(g_report_mutex);
+    g_report_cond.wait(lock, [] { return g_reported; });
+    const bool ok = g_report_value == ERR_SDK_SUCCEED;
+    lock.unlock();
+    /* the download's threads end right after the report */
+    for (int i = 0; i < 1000 && QX_SDK_GetUserByUserID(user_id)->stDownloadInfo.bDownloading; ++i)
+        usleep(1000);
+    return ok;
+}
+
+/* A record file of at least mib MiB of record stream: a header that the download drops,
+ * then a made-up H.264 stream with audio between its frames, repeated on in time. Made
+ * by a child process, whose memory is not counted here. */
+void make_record_file(const std::string &path, unsigned long long mib)
+{
+    const pid_t pid = fork();
+    if (pid != 0)
+    {
+        if (pid > 0)
+            waitpid(pid, nullptr, 0);
+        return;
+    }
+    FILE *f = std::fopen(path.c_str(), "wb");
+    std::vector<char> header(qx::tsmux::kRecordHeaderBytes, '\0');
+    std::fwrite(header.data(), 1, header.size(), f);
+    const std::vector<uint8_t> es = qx::recgen::MadeUpH264(250);
+    qx::recgen::Options opt;
+    opt.uiParts = 2;
+    opt.uiAudioEvery = 2;
+    unsigned long long written = 0;
+    const auto out = [&](const uint8_t *d, size_t n) {
+        std::fwrite(d, 1, n, f);
+        written += n;
+    };
+    while (written < mib * 1024ull * 1024ull)
+    {
+        const size_t frames = qx::recgen::Generate(es.data(), es.size(), opt, out);
+        opt.ulFirstDts += static_cast<uint32_t>(frames) * opt.ulDtsStep;
+    }
+    std::fclose(f);
+    _exit(0);
+}
+
+bool same_bytes(const std::string &a, const std::string &b)
+{
+    FILE *fa = std::fopen(a.c_str(), "rb");
+    FILE *fb = std::fopen(b.c_str(), "rb");
+    bool same = fa && fb;
+    std::vector<char> x(kFloorBlock), y(kFloorBlock);
+    while (same)
+    {
+        const size_t na = std::fread(x.data(), 1, x.size(), fa);
+        const size_t nb = std::fread(y.data(), 1, y.size(), fb);
+        same = na == nb && std::memcmp(x.data(), y.data(), na) == 0;
+        if (na == 0)
+            break;
+    }
+    if (fa)
+        std::fclose(fa);
+    if (fb)
+        std::fclose(fb);
+    return same;
+}
+
+/* ---------------------------------------------------------------------------------- */
+
+int g_rounds = 7;
+
+/* The clients taken in turns, g_rounds times; the median time of each in seconds, ok when
+ * every run succeeded. */
+struct Timing
+{
+    std::vector<double> median;
     bool ok = true;
 };
-Pair seconds_of(const std::function<bool()> &plain, const std::function<bool()> &library)
+Timing medians_of(const std::vector<std::function<bool()>> &clients)
 {
-    Pair best;
-    for (int i = 0; i < kRounds; ++i)
-        for (int which = 0; which < 2; ++which)
+    std::vector<std::vector<double>> t(clients.size());
+    Timing out;
+    for (int i = 0; i < g_rounds; ++i)
+        for (size_t c = 0; c < clients.size(); ++c)
         {
             auto t0 = Clock::now();
-            best.ok = (which == 0 ? plain() : library()) && best.ok;
-            const double t = std::chrono::duration<double>(Clock::now() - t0).count();
-            double &b = which == 0 ? best.plain : best.library;
-            b = i == 0 || t < b ? t : b;
+            out.ok = clients[c]() && out.ok;
+            t[c].push_back(std::chrono::duration<double>(Clock::now() - t0).count());
         }
-    return best;
+    for (std::vector<double> &v : t)
+    {
+        std::sort(v.begin(), v.end());
+        out.median.push_back(v[v.size() / 2]);
+    }
+    return out;
 }
 
 long peak_rss_kib()
@@ -360,9 +606,25 @@ void make_file(const std::string &path, unsigned long long size)
     std::fclose(f);
 }
 
-void run_size(unsigned long long mib, const std::string &folder)
+/* One line of figures: each client's rate, and the library's share of the floor's. */
+void print_rates(unsigned long long mib, const char *what, double mb, const Timing &t)
+{
+    std::printf("%6llu MiB  %-9s floor %7.1f MiB/s  plain %7.1f MiB/s  library %7.1f MiB/s  (%.2f of the floor)%s\n",
+                mib, what, mb / t.median[0], mb / t.median[1], mb / t.median[2], t.median[0] / t.median[2],
+                t.ok ? "" : "  FAILED");
+}
+
+void run_size(unsigned long long mib, const std::string &folder, bool with_record)
 {
     const unsigned long long size = mib * 1024ull * 1024ull;
+    const std::string up = folder + "/qx_bench_upload.bin";
+    const std::string down_dir = folder + "/qx_bench_down";
+    const std::string record = folder + "/qx_bench_record.rec";
+    (void)QUVO_SDK_mkdir(down_dir.c_str(), 0);
+    make_file(up, size);
+    if (with_record)
+        make_record_file(record, mib);
+
     int listen_fd = socket(AF_INET, SOCK_STREAM, 0);
     int one = 1;
     setsockopt(listen_fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
@@ -376,13 +638,8 @@ void run_size(unsigned long long mib, const std::string &folder)
     const unsigned short port = ntohs(a.sin_port);
     pid_t child = fork();
     if (child == 0)
-        serve(listen_fd, size);
+        serve(listen_fd, size, with_record ? record : "");
     close(listen_fd);
-
-    const std::string up = folder + "/qx_bench_upload.bin";
-    const std::string down_dir = folder + "/qx_bench_down";
-    (void)QUVO_SDK_mkdir(down_dir.c_str(), 0);
-    make_file(up, size);
 
     QX_SDK_USER_LOGIN_INFO_S login;
     std::memset(&login, 0, sizeof login);
@@ -398,27 +655,53 @@ void run_size(unsigned long long mib, const std::string &folder)
         return;
     }
     std::strcpy(QX_SDK_GetUserByUserID(login.szUserID)->szInnerConfigDir, (down_dir + "/").c_str());
-
-    const Pair up_t = seconds_of([&] { return plain_upload(port, up, size); },
-                                 [&] { return QX_SDK_SendFile(login.szUserID, "Inner_Config", up.c_str()) == ERR_SDK_SUCCEED; });
-    const Pair down_t = seconds_of([&] { return plain_download(port, down_dir + "/plain.bin", size); },
-                                   [&] {
-                                       return QX_SDK_GetData(login.szUserID, "127.0.0.1", port, QX_SDK_FILE_AUTOTRACK_CFG,
-                                                             "AutoTrackCfg.txt", 0, QX_SDK_MimeWriteOpenInnerConfig,
-                                                             QX_SDK_MimeWrite, QX_SDK_MimeWriteClose) == ERR_SDK_SUCCEED;
-                                   });
     const double mb = static_cast<double>(size) / (1024.0 * 1024.0);
-    std::printf("%6llu MiB  upload:   plain %7.1f MiB/s  library %7.1f MiB/s  (%5.1f %%)%s\n", mib, mb / up_t.plain,
-                mb / up_t.library, 100.0 * up_t.plain / up_t.library, up_t.ok ? "" : "  FAILED");
-    std::printf("%6llu MiB  download: plain %7.1f MiB/s  library %7.1f MiB/s  (%5.1f %%)%s\n", mib, mb / down_t.plain,
-                mb / down_t.library, 100.0 * down_t.plain / down_t.library, down_t.ok ? "" : "  FAILED");
+
+    const Timing up_t = medians_of({
+        [&] { return floor_upload(port, up, size); },
+        [&] { return plain_upload(port, up, size); },
+        [&] { return QX_SDK_SendFile(login.szUserID, "Inner_Config", up.c_str()) == ERR_SDK_SUCCEED; },
+    });
+    print_rates(mib, "upload:", mb, up_t);
+    const Timing down_t = medians_of({
+        [&] { return floor_download(port, "/blob", down_dir + "/floor.bin", size); },
+        [&] { return plain_download(port, "/blob", down_dir + "/plain.bin", size); },
+        [&] {
+            return QX_SDK_GetData(login.szUserID, "127.0.0.1", port, QX_SDK_FILE_AUTOTRACK_CFG, "AutoTrackCfg.txt", 0,
+                                  QX_SDK_MimeWriteOpenInnerConfig, QX_SDK_MimeWrite,
+                                  QX_SDK_MimeWriteClose) == ERR_SDK_SUCCEED;
+        },
+    });
+    print_rates(mib, "download:", mb, down_t);
     std::printf("%6llu MiB  peak RSS of this process so far: %ld KiB\n", mib, peak_rss_kib());
+
+    if (with_record)
+    {
+        const unsigned long long stream = file_size(record) - qx::tsmux::kRecordHeaderBytes;
+        const std::string saved = down_dir + "/plain.rec";
+        const std::string plain_ts = down_dir + "/plain.ts";
+        const std::string library_ts = down_dir + "/library.ts";
+        const Timing rec_t = medians_of({
+            [&] { return floor_download(port, "/record", saved, stream) && run_tsmux(saved, plain_ts); },
+            [&] { return record_download(login.szUserID, library_ts); },
+        });
+        const double rec_mb = static_cast<double>(stream) / 1e6;
+        std::printf("%6llu MiB  record download of %.1f MB into %.1f MB of TS: floor download + qx_tsmux %.3f s, "
+                    "library %.3f s  (%.2f of download + mux)%s%s\n",
+                    mib, rec_mb, static_cast<double>(file_size(library_ts)) / 1e6, rec_t.median[0], rec_t.median[1],
+                    rec_t.median[0] / rec_t.median[1], rec_t.ok ? "" : "  FAILED",
+                    same_bytes(plain_ts, library_ts) ? "" : "  (the two TS files differ)");
+        std::printf("%6llu MiB  peak RSS of this process so far: %ld KiB\n", mib, peak_rss_kib());
+        for (const std::string &p : {saved, plain_ts, library_ts})
+            std::remove(p.c_str());
+        std::remove(record.c_str());
+    }
     QX_SDK_Logout(login.szUserID);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     std::remove(up.c_str());
-    std::remove((down_dir + "/plain.bin").c_str());
-    std::remove((down_dir + "/AutoTrackCfg.txt").c_str());
+    for (const char *name : {"/floor.bin", "/plain.bin", "/AutoTrackCfg.txt"})
+        std::remove((down_dir + name).c_str());
     rmdir(down_dir.c_str());
 }
 } // namespace
@@ -427,14 +710,18 @@ int main(int argc, char **argv)
 {
     const unsigned long long mib = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 256;
     const std::string folder = argc > 2 ? argv[2] : "/tmp";
+    if (argc > 3)
+        g_rounds = std::max(1, std::atoi(argv[3]));
     signal(SIGPIPE, SIG_IGN);
     if (QX_SDK_Initiate() != ERR_SDK_SUCCEED)
         return 1;
-    std::printf("file transfer on 127.0.0.1, library (one MTOM attachment) against plain HTTP, from and to %s\n",
-                folder.c_str());
+    QX_SDK_RegReportCallBack(on_report);
+    std::printf("file transfer on 127.0.0.1, library (one MTOM attachment) against plain HTTP, from and to %s; "
+                "median of %d rounds\n",
+                folder.c_str(), g_rounds);
     /* a small size first: the peak memory must not grow with the larger one */
-    run_size(mib >= 64 ? 16 : 1, folder);
-    run_size(mib, folder);
+    run_size(mib >= 64 ? 16 : 1, folder, false);
+    run_size(mib, folder, true);
     QX_SDK_Cleanup();
     return 0;
 }

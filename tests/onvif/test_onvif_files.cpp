@@ -165,6 +165,35 @@ TEST_F(OnvifFilesTest, AnswersWithoutAFile)
     EXPECT_EQ(tx::tree(scratch.path), (std::set<std::string>{"SystemLog.txt"}));
 }
 
+/* The files of an export are the parts that the answer refers to: a further part is
+ * read and dropped, and a reference that no part answers fails the export. */
+TEST_F(OnvifFilesTest, OnlyTheFilesTheAnswerRefersToAreSaved)
+{
+    const std::string uid = user_id;
+    auto serve = [&](const std::vector<std::string> &refs, const std::vector<fakedev::Attachment> &parts) {
+        std::string files;
+        for (const std::string &r : refs)
+            files += "<tds:BackupFiles><tt:Name>b</tt:Name><tt:Data><xop:Include href=\"cid:" + r +
+                     "\"/></tt:Data></tds:BackupFiles>";
+        dev.on("GetSystemBackup", [uid, files, parts](const fakedev::Request &) {
+            return fakedev::mtom_answer(fakedev::user_token_header(uid),
+                                        "<tds:GetSystemBackupResponse xmlns:tds=\"" + std::string(fakedev::kNsDevice) +
+                                            "\" xmlns:tt=\"" + fakedev::kNsSchema + "\">" + files +
+                                            "</tds:GetSystemBackupResponse>",
+                                        parts);
+        });
+    };
+    const std::string big = tx::pattern(300 * 1024, 5);
+    serve({"a.bin"}, {{"stray.bin", "*/*", "stray"}, {"a.bin", "*/*", big}, {"a.bin", "*/*", "again"}});
+    EXPECT_EQ(QX_SDK_ONVIF_ExportConfig(user_id.c_str(), scratch.path.c_str()), ERR_SDK_SUCCEED);
+    EXPECT_EQ(tx::tree(scratch.path), std::set<std::string>{"a.bin"});
+    EXPECT_TRUE(tx::read_file(scratch.file("a.bin")) == big);
+
+    serve({"a.bin", "gone.bin"}, {{"a.bin", "*/*", "x"}});
+    EXPECT_NE(QX_SDK_ONVIF_ExportConfig(user_id.c_str(), scratch.path.c_str()), ERR_SDK_SUCCEED);
+    EXPECT_TRUE(Sink::get().logged("soap_call___tds__GetSystemBackup fail."));
+}
+
 TEST_F(OnvifFilesTest, AFileThatCannotBeSavedFailsTheExport)
 {
     struct

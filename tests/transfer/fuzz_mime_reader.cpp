@@ -2,10 +2,14 @@
  * Fuzz target for the attachment reader: the input is the stream after an answer's
  * envelope (boundary "==qx-b=="), read in reads of a size and, when asked, in HTTP chunks
  * of a size that its first two bytes choose. The runtime's own reader, run over the same
- * stream, is the reference: both must succeed or fail together and hand on the same
- * parts with the same bytes, and every part that was opened is closed.
+ * stream, is the reference; the envelope of our reader's run refers to every part that
+ * the runtime's reader found, by its Content-ID. Both must succeed or fail together; our
+ * parts are the runtime's in order, each with the same bytes, less parts whose Content-ID
+ * is missing or empty or was answered by an earlier part (the first is always there);
+ * every reference is answered and every part that was opened is closed.
  *   byte 0: the read size (1..224, else 64 KiB); byte 1: the chunk size (0: no chunks)
  */
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -50,27 +54,53 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (chunk)
         stream = mimefeed::chunked(stream, chunk);
 
-    mimefeed::Feed ours;
-    ours.read_size = read_size;
-    ours.stream = stream;
-    const int our_err = mimefeed::run(ours, kBoundary, chunk != 0);
-
     mimefeed::Feed theirs;
     theirs.read_size = read_size;
     theirs.stream = stream;
     const int their_err = run_runtime_reader(theirs, chunk != 0);
 
+    mimefeed::Feed ours;
+    ours.read_size = read_size;
+    ours.stream = stream;
+    /* an empty href refers to nothing */
+    auto referable = [](const mimefeed::Part &p) { return p.has_id && !p.id.empty(); };
+    for (const mimefeed::Part &p : theirs.parts)
+    {
+        if (p.id.size() >= SOAP_TAGLEN)
+            return 0; /* longer than an href the runtime reads */
+        if (referable(p))
+            ours.refs.push_back(p.id);
+    }
+    const int our_err = mimefeed::run(ours, kBoundary, chunk != 0);
+
     if ((our_err == SOAP_OK) != (their_err == SOAP_OK))
-        std::abort();
-    if (our_err == SOAP_OK && ours.parts.size() != theirs.parts.size())
         std::abort();
     /* a failed read may have handed on more of its last part than the runtime's, which
      * writes in blocks of 2 KiB */
-    for (size_t i = 0; i < ours.parts.size() && i < theirs.parts.size(); ++i)
-        if (ours.parts[i].id != theirs.parts[i].id || ours.parts[i].type != theirs.parts[i].type ||
-            (our_err == SOAP_OK ? ours.parts[i].data != theirs.parts[i].data
-                                : ours.parts[i].data.compare(0, theirs.parts[i].data.size(), theirs.parts[i].data) != 0))
+    auto same = [&](const mimefeed::Part &o, const mimefeed::Part &t) {
+        return o.id == t.id && o.type == t.type &&
+               (our_err == SOAP_OK ? o.data == t.data : o.data.compare(0, t.data.size(), t.data) == 0);
+    };
+    size_t j = 0;
+    for (const mimefeed::Part &o : ours.parts)
+    {
+        while (j < theirs.parts.size() && !(referable(theirs.parts[j]) && same(o, theirs.parts[j])))
+            ++j;
+        if (j == theirs.parts.size())
+        {
+            if (our_err == SOAP_OK)
+                std::abort();
+            break; /* a failed read may have gone on past where the runtime's stopped */
+        }
+        ++j;
+    }
+    if (our_err == SOAP_OK)
+    {
+        const auto first = std::find_if(theirs.parts.begin(), theirs.parts.end(), referable);
+        if ((first == theirs.parts.end()) != ours.parts.empty() ||
+            (first != theirs.parts.end() && !same(ours.parts.front(), *first)) || ours.unanswered != 0)
             std::abort();
+    }
     for (const mimefeed::Part &p : ours.parts)
         if (!p.closed)
             std::abort();

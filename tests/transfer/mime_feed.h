@@ -1,7 +1,8 @@
 /* A context positioned as the runtime leaves it after an answer's envelope when it defers
- * the attachments: the multipart stream after the envelope comes from a string, in reads
- * of a chosen size, plain or in HTTP chunks; the write callbacks record what they get.
- * Shared by the attachment reader's tests and its fuzz target. */
+ * the attachments: the envelope's references (xop:Include hrefs) pending, the multipart
+ * stream after the envelope from a string, in reads of a chosen size, plain or in HTTP
+ * chunks; the write callbacks record what they get. Shared by the attachment reader's
+ * tests and its fuzz target. */
 #ifndef QX_MIME_FEED_H
 #define QX_MIME_FEED_H
 
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <string>
 #include <deque>
+#include <vector>
 
 #include "qx_sdk_mime_reader.h"
 #include "qx_soap_context.h"
@@ -19,6 +21,7 @@ namespace mimefeed
 struct Part
 {
     std::string id, type, data;
+    bool has_id = true; /* the part carried a Content-ID */
     bool closed = false;
 };
 
@@ -29,8 +32,10 @@ struct Feed
     size_t read_size = 1;
     int fail_write_at = -1; /* the write call (0, 1, ...) that fails; -1: none */
     bool refuse_open = false;
+    std::vector<std::string> refs; /* the envelope's references, in document order */
     int writes = 0;
     std::deque<Part> parts; /* handles stay valid as parts are added */
+    size_t unanswered = 0;  /* references that no part answered */
 };
 
 inline size_t feed_recv(struct soap *soap, char *buf, size_t len)
@@ -50,7 +55,7 @@ inline void *feed_open(struct soap *soap, void *, const char *id, const char *ty
     Feed *f = static_cast<Feed *>(soap->user);
     if (f->refuse_open)
         return nullptr;
-    f->parts.push_back(Part{id ? id : "", type ? type : "", "", false});
+    f->parts.push_back(Part{id ? id : "", type ? type : "", "", id != nullptr, false});
     return &f->parts.back();
 }
 
@@ -83,11 +88,29 @@ inline std::string chunked(const std::string &s, size_t chunk)
     return out + "0\r\n\r\n";
 }
 
+/* A reference of the envelope, kept by the context as the runtime keeps an xop:Include
+ * until the parts are read. */
+inline void refer(struct soap *soap, const std::string &href)
+{
+    struct Target
+    {
+        unsigned char *ptr;
+        int size;
+        char *id, *type, *options;
+    };
+    Target *t = static_cast<Target *>(soap_malloc(soap, sizeof(Target)));
+    std::snprintf(soap->href, sizeof soap->href, "%s", href.c_str());
+    (void)soap_attachment_forward(soap, &t->ptr, &t->size, &t->id, &t->type, &t->options);
+    soap->href[0] = '\0';
+}
+
 /* Runs the reader over f.stream (already chunked when chunked is set) with boundary. */
 inline int run(Feed &f, const std::string &boundary, bool chunked_stream = false)
 {
     qx::SoapContext ctx;
     struct soap *soap = ctx.get();
+    for (const std::string &r : f.refs)
+        refer(soap, r);
     soap->user = &f;
     soap->frecv = feed_recv;
     soap->fmimewriteopen = feed_open;
@@ -101,6 +124,9 @@ inline int run(Feed &f, const std::string &boundary, bool chunked_stream = false
     soap->error = SOAP_OK;
     const int err = qx::read_attachments(soap);
     soap->user = nullptr;
+    f.unanswered = 0;
+    for (const struct soap_xlist *x = soap->xlist; x; x = x->next)
+        ++f.unanswered;
     return err;
 }
 } // namespace mimefeed

@@ -130,6 +130,44 @@ TEST_F(TransferTest, StorageDownloadNamesTheFileWhileWritingAndTheFolderAfter)
     EXPECT_TRUE(Sink::get().logged("start open file " + target + "record 1.dat."));
 }
 
+/* A further attachment part of a download's answer is read and dropped: it neither
+ * replaces the file that the answer refers to nor adds one. */
+TEST_F(TransferTest, AFurtherAttachmentPartNeitherReplacesNorAddsAFile)
+{
+    const std::string inner = folder("inner");
+    const std::string stor = folder("stor");
+    struct
+    {
+        const char *name;
+        std::string folder;
+        QX_SDK_GET_DATA_TYPE_E type;
+        void *(*open)(struct soap *, void *, const char *, const char *, const char *, enum soap_mime_encoding);
+        int (*write)(struct soap *, void *, const char *, size_t);
+        void (*close)(struct soap *, void *);
+    } sets[] = {
+        {"inner configuration", inner, QX_SDK_FILE_AUTOTRACK_CFG, QX_SDK_MimeWriteOpenInnerConfig, QX_SDK_MimeWrite,
+         QX_SDK_MimeWriteClose},
+        {"storage file", stor, QX_SDK_FILE_STOR, QX_SDK_MimeWriteOpenStorFile, QX_SDK_MimeWriteStorFile,
+         QX_SDK_MimeWriteCloseStorFile},
+    };
+    const std::string first = tx::pattern(100000, 3);
+    for (const auto &set : sets)
+        for (const std::string further_id : {"AutoTrackCfg.txt", "Other.txt"})
+        {
+            SCOPED_TRACE(std::string(set.name) + ", further part " + further_id);
+            tx::remove_tree(set.folder);
+            ASSERT_TRUE(tx::make_dir(set.folder));
+            std::strcpy(user()->szInnerConfigDir, (inner + "/").c_str());
+            std::strcpy(user()->szSavePath, (stor + "/").c_str());
+            serve_download({{"AutoTrackCfg.txt", "*/*", first}, {further_id, "*/*", "second"}});
+            EXPECT_EQ(QX_SDK_GetData(user_id.c_str(), "127.0.0.1", dev.port(), set.type, "AutoTrackCfg.txt", 0,
+                                     set.open, set.write, set.close),
+                      ERR_SDK_SUCCEED);
+            EXPECT_TRUE(tx::read_file(set.folder + "/AutoTrackCfg.txt") == first);
+            EXPECT_EQ(tx::tree(set.folder), std::set<std::string>{"AutoTrackCfg.txt"});
+        }
+}
+
 TEST_F(TransferTest, DownloadFailuresAreNeverSuccess)
 {
     const std::string target = folder("inner");

@@ -1,6 +1,7 @@
 /* The attachment reader over the stream that follows an answer's envelope: every way the
  * reads may cut the stream, bytes inside a part that look like the start of its
- * delimiter, several parts, chunked bodies, and the ends that must fail. */
+ * delimiter, several parts, chunked bodies, the parts that the envelope refers to, and
+ * the ends that must fail. */
 #include <gtest/gtest.h>
 
 #include "mime_feed.h"
@@ -20,6 +21,15 @@ std::string message(const std::vector<std::string> &datas)
     for (size_t i = 0; i < datas.size(); ++i)
         s += part("<f" + std::to_string(i) + ">", "Inner_Config", datas[i]);
     return s + "\r\n--" + kBoundary + "--\r\n";
+}
+
+/* The envelope's references to the n parts of a message. */
+std::vector<std::string> refs_to(size_t n)
+{
+    std::vector<std::string> refs;
+    for (size_t i = 0; i < n; ++i)
+        refs.push_back("cid:f" + std::to_string(i));
+    return refs;
 }
 
 /* Part data that holds the delimiter's first bytes without being it. */
@@ -49,6 +59,7 @@ TEST(MimeReader, PartsArriveWholeHoweverTheReadsCutTheStream)
             mimefeed::Feed f;
             f.read_size = read_size;
             f.stream = message({data, "after"});
+            f.refs = refs_to(2);
             ASSERT_EQ(mimefeed::run(f, kBoundary), SOAP_OK);
             ASSERT_EQ(f.parts.size(), 2u);
             EXPECT_EQ(f.parts[0].id, "<f0>");
@@ -72,6 +83,7 @@ TEST(MimeReader, ChunkedBodiesAndALargeRandomPart)
             mimefeed::Feed f;
             f.read_size = read_size;
             f.stream = mimefeed::chunked(message({chunk < 4096 ? std::string(kLookalikes[8]) : big}), chunk);
+            f.refs = refs_to(1);
             ASSERT_EQ(mimefeed::run(f, kBoundary, true), SOAP_OK);
             ASSERT_EQ(f.parts.size(), 1u);
             EXPECT_TRUE(f.parts[0].data == (chunk < 4096 ? std::string(kLookalikes[8]) : big));
@@ -90,6 +102,7 @@ TEST(MimeReader, DelimiterThatRepeatsItsOwnStart)
             mimefeed::Feed f;
             f.read_size = read_size;
             f.stream = "\r\n\r\n--" + boundary + "\r\nContent-ID: x\r\n\r\n" + data + "\r\n--" + boundary + "--\r\n";
+            f.refs = {"x"};
             ASSERT_EQ(mimefeed::run(f, boundary), SOAP_OK);
             ASSERT_EQ(f.parts.size(), 1u);
             EXPECT_EQ(f.parts[0].data, data);
@@ -110,6 +123,7 @@ TEST(MimeReader, TruncatedStreamsFailAndCloseTheirPart)
             f.read_size = 7;
             const std::string head = whole.substr(0, cut);
             f.stream = chunked ? mimefeed::chunked(head, 5) : head; /* a chunked body that ends well */
+            f.refs = refs_to(2);
             EXPECT_NE(mimefeed::run(f, kBoundary, chunked), SOAP_OK);
             for (const mimefeed::Part &p : f.parts)
                 EXPECT_TRUE(p.closed);
@@ -124,6 +138,7 @@ TEST(MimeReader, CallbackRefusalsAndBrokenHeadersFail)
     {
         mimefeed::Feed f;
         f.stream = message({std::string(10000, 'd')});
+        f.refs = refs_to(1);
         f.read_size = 4096;
         f.fail_write_at = 1;
         EXPECT_EQ(mimefeed::run(f, kBoundary), SOAP_EOF);
@@ -135,6 +150,7 @@ TEST(MimeReader, CallbackRefusalsAndBrokenHeadersFail)
     {
         mimefeed::Feed f;
         f.stream = message({"data"});
+        f.refs = refs_to(1);
         f.refuse_open = true;
         EXPECT_NE(mimefeed::run(f, kBoundary), SOAP_OK);
         EXPECT_TRUE(f.parts.empty());
@@ -147,4 +163,56 @@ TEST(MimeReader, CallbackRefusalsAndBrokenHeadersFail)
         f.stream = stream;
         EXPECT_NE(mimefeed::run(f, kBoundary), SOAP_OK) << stream;
     }
+}
+
+/* Only the parts that the envelope refers to reach the callbacks, each reference answered
+ * once, by the first part that answers it; the others are read and dropped, and the
+ * stream after them is read on as if they were not there. */
+TEST(MimeReader, OnlyTheReferencedPartsReachTheCallbacks)
+{
+    const std::string big(200000, '\r'); /* longer than a block of the runtime's */
+    struct
+    {
+        const char *name;
+        std::vector<std::pair<std::string, std::string>> parts; /* Content-ID, data */
+        std::vector<std::string> refs;
+        std::vector<std::pair<std::string, std::string>> handed_on;
+        size_t unanswered;
+    } cases[] = {
+        {"a second part no reference names", {{"<a>", "one"}, {"<b>", big}}, {"cid:a"}, {{"<a>", "one"}}, 0},
+        {"a second part under the same ID", {{"<a>", big}, {"<a>", "two"}}, {"cid:a"}, {{"<a>", big}}, 0},
+        {"two references to one ID", {{"<a>", "one"}, {"<a>", "two"}}, {"cid:a", "cid:a"}, {{"<a>", "one"}}, 0},
+        {"an unnamed part before the named one", {{"<x>", big}, {"<a>", "one"}}, {"cid:a"}, {{"<a>", "one"}}, 0},
+        {"each of two references", {{"<b>", "two"}, {"<a>", big}}, {"cid:a", "cid:b"},
+         {{"<b>", "two"}, {"<a>", big}}, 0},
+        {"bare IDs, as the toolkit writes them", {{"a.bin", "one"}}, {"a.bin"}, {{"a.bin", "one"}}, 0},
+        {"an escaped reference", {{"<a b>", "one"}}, {"cid:a%20b"}, {{"<a b>", "one"}}, 0},
+        {"no reference at all", {{"<a>", "one"}}, {}, {}, 0},
+        {"a reference no part answers", {{"<a>", "one"}}, {"cid:a", "cid:gone"}, {{"<a>", "one"}}, 1},
+        {"a bracket alone", {{"<", "one"}, {"<>", "two"}}, {"cid:"}, {{"<>", "two"}}, 0},
+    };
+    for (const auto &c : cases)
+        for (bool chunked : {false, true})
+            for (size_t read_size : {7, 65536, 1 << 20})
+            {
+                SCOPED_TRACE(std::string(c.name) + ", reads of " + std::to_string(read_size) +
+                             (chunked ? ", chunked" : ""));
+                std::string stream = "\r\n";
+                for (const auto &p : c.parts)
+                    stream += part(p.first, "*/*", p.second);
+                stream += "\r\n--" + std::string(kBoundary) + "--\r\n";
+                mimefeed::Feed f;
+                f.read_size = read_size;
+                f.stream = chunked ? mimefeed::chunked(stream, 100000) : stream;
+                f.refs = c.refs;
+                ASSERT_EQ(mimefeed::run(f, kBoundary, chunked), SOAP_OK);
+                ASSERT_EQ(f.parts.size(), c.handed_on.size());
+                for (size_t i = 0; i < f.parts.size(); ++i)
+                {
+                    EXPECT_EQ(f.parts[i].id, c.handed_on[i].first);
+                    EXPECT_TRUE(f.parts[i].data == c.handed_on[i].second) << f.parts[i].data.size() << " bytes";
+                    EXPECT_TRUE(f.parts[i].closed);
+                }
+                EXPECT_EQ(f.unanswered, c.unanswered);
+            }
 }

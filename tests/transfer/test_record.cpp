@@ -396,6 +396,50 @@ TEST_F(RecordTest, AFailedDownloadReportsOnceWithItsFailure)
     EXPECT_FALSE(tx::exists(scratch + "/missing"));
 }
 
+/* An answer with a further attachment part: the recording that the answer refers to is
+ * kept whole, the other part is read and dropped, and the report is of that recording. */
+TEST_F(RecordTest, AFurtherAttachmentPartNeitherReplacesTheRecordingNorTheReport)
+{
+    ASSERT_GT(es.size(), 1000u);
+    const std::string file = record_header() + record_stream(es);
+    serve_record(file);
+    ASSERT_EQ(download(scratch + "/alone.ts"), ERR_SDK_SUCCEED);
+    ASSERT_EQ(results(), std::vector<ULONG>{ERR_SDK_SUCCEED});
+    const std::string alone = tx::read_file(scratch + "/alone.ts");
+    ASSERT_FALSE(alone.empty());
+    struct
+    {
+        const char *name;
+        fakedev::Attachment further;
+    } cases[] = {
+        {"under the same ID, without video", {"record.rec", "*/*", record_header()}},
+        {"under the same ID, not a recording", {"record.rec", "*/*", "junk"}},
+        {"under another ID", {"other.rec", "*/*", record_header()}},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Sink::get().clear();
+        dev.clear();
+        serve_download({{"record.rec", "*/*", file}, c.further});
+        ASSERT_EQ(download(save), ERR_SDK_SUCCEED);
+        EXPECT_EQ(results(), std::vector<ULONG>{ERR_SDK_SUCCEED});
+        EXPECT_TRUE(tx::read_file(save) == alone);
+        EXPECT_TRUE(
+            Sink::get().logged("Dropped attachment id=<" + c.further.id + ">: the answer does not refer to it."));
+        EXPECT_TRUE(idle());
+    }
+    /* the part that the answer refers to decides, wherever it stands */
+    Sink::get().clear();
+    dev.on("SDK-GetData", [this, file](const fakedev::Request &) {
+        return fakedev::mtom_answer(fakedev::user_token_header(cfg.user_id), data_ref("record.rec"),
+                                    {{"first.rec", "*/*", record_header()}, {"record.rec", "*/*", file}});
+    });
+    ASSERT_EQ(download(save), ERR_SDK_SUCCEED);
+    EXPECT_EQ(results(), std::vector<ULONG>{ERR_SDK_SUCCEED});
+    EXPECT_TRUE(tx::read_file(save) == alone);
+}
+
 TEST_F(RecordTest, StartFailuresLeaveTheSessionIdleAndReportNothing)
 {
     EXPECT_EQ(QX_SDK_DownloadFileByTime(nullptr, 0, 0, at(10, 0), at(10, 5), save.c_str()), ERR_SDK_INPUT_PARAM_INVALID);

@@ -246,8 +246,10 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_Cleanup(VOID)
     std::lock_guard<std::mutex> guard(gLifecycleMutex);
     if (!gbStarted)
         return ERR_SDK_SUCCEED;
-    /* Every thread has left its loop before anything it uses is freed. */
+    /* Every thread has left its loop before anything it uses is freed, and the private
+     * temporary folder goes once no job can write into it any more. */
     stop_threads();
+    (void)qxp::remove_temp_root();
     ULONG ulRet = release_resources();
     gbStarted = false;
     return ulRet;

@@ -224,6 +224,11 @@ ULONG QX_SDK_UpdateTimerOutProc(qx::UpgradeJob *pstJob)
             qx::release_firmware(stJob);
         (void)stJob.stKeepAlive.resume();
     }
+    {
+        std::lock_guard<std::mutex> lock(stJob.m_mutex);
+        if (stJob.bStopped)
+            return 0; /* the library stopped while the check was switched back: nothing more */
+    }
 
     if (ulStatus != ERR_SDK_UPDATE_NOT_STARTED)
     {

@@ -67,7 +67,6 @@ JobTimings job_timings();
 class KeepAlivePause
 {
 public:
-    KeepAlivePause() = default;
     /* The session of pcUserID as the table holds it at each switch (no session: 358,
      * logged as QX_SDK_ChangeKeepAliveCheck logs a NULL record). */
     explicit KeepAlivePause(const char *pcUserID);

@@ -44,7 +44,6 @@ struct RecordDownload : qx::Job
     char szRecordFileName[QUVO_SDK_PATH_LEN] = {0};
     char szSavePath[QUVO_SDK_PATH_LEN] = {0};
     qx::TransferCancel stCancel;
-    qx::KeepAlivePause stKeepAlive; /* the session's, by its user ID */
 
     std::mutex mutex;
     std::condition_variable cond;
@@ -57,6 +56,9 @@ struct RecordDownload : qx::Job
     /* What the output came to; written by the attachment callbacks on the download thread. */
     bool bWriteFailed = false;
     uint64_t ullTsBytes = 0;
+
+    /* The pause of the session's keep-alive check, by the session's user ID. */
+    qx::KeepAlivePause keepalive() const { return qx::KeepAlivePause(szUserID); }
 
     /* The library stops: the transfer is cancelled and the watchdog leaves the session
      * idle; nothing is reported. */
@@ -122,7 +124,7 @@ void clear_state(RecordDownload &stDownload)
 void resume_keep_alive(const RecordDownload &stDownload)
 {
     if (QX_SDK_GetUserByUserID(stDownload.szUserID))
-        (void)stDownload.stKeepAlive.resume();
+        (void)stDownload.keepalive().resume();
 }
 
 /* Starts one of the download's threads as a job thread that holds its own reference to
@@ -451,8 +453,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_DownloadFileByTime(const CHAR *pcUserID, 
         return ERR_SDK_COMMON_FAIL;
     }
 
-    stDownload.stKeepAlive = qx::KeepAlivePause(stDownload.szUserID);
-    ULONG ulRet = stDownload.stKeepAlive.pause();
+    ULONG ulRet = stDownload.keepalive().pause();
     if (ulRet != ERR_SDK_SUCCEED)
     {
         QX_LOG(QX_SDK_LOG_ERROR, ulRet, "QX_SDK_ChangeKeepAliveCheck fail:need to stop keep alive.");

@@ -222,7 +222,7 @@ ULONG QX_SDK_UpdateTimerOutProc(qx::UpgradeJob *pstJob)
         }
         if (stJob.enKind == qx::UpgradeKind::Firmware)
             qx::release_firmware(stJob);
-        (void)stJob.stKeepAlive.resume();
+        (void)stJob.keepalive().resume();
     }
     {
         std::lock_guard<std::mutex> lock(stJob.m_mutex);

@@ -125,7 +125,7 @@ void firmware_thread(qx::UpgradeJob &stJob)
         return;
     }
     QX_LOG(QX_SDK_LOG_INFO, 0, "trap result listen ipaddr[%s] port: usTrapPort[%hu].", stLogin.szServerIP, trap.port());
-    if ((ulRet = stJob.stKeepAlive.pause()) != ERR_SDK_SUCCEED)
+    if ((ulRet = stJob.keepalive().pause()) != ERR_SDK_SUCCEED)
     {
         QX_LOG(QX_SDK_LOG_ERROR, ulRet, "QX_SDK_ChangeKeepAliveCheck fail:need to stop keep alive.");
         (void)not_started(stJob);
@@ -330,7 +330,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_Upgrade(const CHAR *pcUserID, const CHAR 
         return ulRet;
     qx::UpgradeJob &stJob = *pJob;
 
-    if ((ulRet = stJob.stKeepAlive.pause()) != ERR_SDK_SUCCEED)
+    if ((ulRet = stJob.keepalive().pause()) != ERR_SDK_SUCCEED)
     {
         QX_LOG(QX_SDK_LOG_ERROR, ulRet, "Stop keep alive fail, userID[%s] ", pcUserID);
         if (QX_SDK_UserKeepAlive(&stJob.stSession.stLoginInfo) != ERR_SDK_SUCCEED)

@@ -44,7 +44,6 @@ struct UpgradeJob : Job
     Session stSession{};       /* the session: entry, login record, client address */
     ULONG ulSessionToken = 0;  /* the session token of the session's upgrade state */
     ULONG ulJobToken = 0;      /* this job among all upgrades of the process */
-    KeepAlivePause stKeepAlive; /* the session's keep-alive check, switched from the job's own login */
 
     /* Written before the threads start, read by them. */
     ULONG ulFileNum = 0;
@@ -75,6 +74,8 @@ struct UpgradeJob : Job
     /* Removes the job's copy of the list, once the files have gone (or with the job). */
     void drop_list_copy();
     const char *user_id() const { return stSession.stLoginInfo.szUserID; }
+    /* The pause of the session's keep-alive check, switched from the job's own login. */
+    KeepAlivePause keepalive() const { return KeepAlivePause(stSession, ulSessionToken); }
 };
 using UpgradeJobPtr = std::shared_ptr<UpgradeJob>;
 

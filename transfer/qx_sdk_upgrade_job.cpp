@@ -108,7 +108,6 @@ ULONG qx::start_job(UpgradeKind enKind, const char *pcUserID, const char *pcFile
         if (stUpdate.ulSessionToken == 0)
             stUpdate.ulSessionToken = next_token();
         pJob->ulSessionToken = stUpdate.ulSessionToken;
-        pJob->stKeepAlive = KeepAlivePause(pJob->stSession, pJob->ulSessionToken);
         if (enKind == UpgradeKind::Firmware)
         {
             stUpdate.bUpdating = 1;

@@ -135,7 +135,7 @@ ULONG small_upgrade_thread(qx::UpgradeJob *pstJob)
 {
     qx::UpgradeJob &stJob = *pstJob;
     const SmallUpgradeRow &row = row_of(stJob.enKind);
-    ULONG ulRet = stJob.stKeepAlive.pause();
+    ULONG ulRet = stJob.keepalive().pause();
     if (ulRet != ERR_SDK_SUCCEED)
     {
         QX_LOG(QX_SDK_LOG_ERROR, ulRet, "Stop keep alive fail, userID[%s] ", stJob.user_id());
@@ -174,7 +174,7 @@ ULONG module_upgrade_thread(qx::UpgradeJob *pstJob)
 {
     qx::UpgradeJob &stJob = *pstJob;
     const char *pcUserID = stJob.user_id();
-    ULONG ulRet = stJob.stKeepAlive.pause();
+    ULONG ulRet = stJob.keepalive().pause();
     if (ulRet != ERR_SDK_SUCCEED)
     {
         QX_LOG(QX_SDK_LOG_ERROR, ulRet, "Stop keep alive fail, userID[%s] ", pcUserID);
@@ -191,7 +191,7 @@ ULONG module_upgrade_thread(qx::UpgradeJob *pstJob)
             QX_LOG(QX_SDK_LOG_ERROR, ulRet, kModuleRow.pcSendFailText, pcPath);
             if (qx::job_ended(stJob))
                 return 0; /* cut short by the library's stop: nothing is reported */
-            (void)stJob.stKeepAlive.resume();
+            (void)stJob.keepalive().resume();
             qx::report(pcUserID, QX_SDK_REPORT_UPDATE_RESULT, &ulRet);
             return 0;
         }
@@ -215,7 +215,7 @@ ULONG module_upgrade_thread(qx::UpgradeJob *pstJob)
             qx::report(pcUserID, QX_SDK_REPORT_UPDATE_RESULT, &ulRet);
         }
     }
-    if ((ulRet = stJob.stKeepAlive.resume()) != ERR_SDK_SUCCEED)
+    if ((ulRet = stJob.keepalive().resume()) != ERR_SDK_SUCCEED)
         QX_LOG(QX_SDK_LOG_ERROR, ulRet, "Start keep alive fail, userID[%s] ", pcUserID);
     return 0;
 }

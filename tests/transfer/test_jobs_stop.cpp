@@ -48,7 +48,7 @@ constexpr char kTempVariable[] = "TMPDIR";
 void set_env(const char *name, const std::string &value)
 {
 #ifdef _WIN32
-    (void)_putenv_s(name, value.c_str());
+    (void)_putenv((std::string(name) + "=" + value).c_str()); /* the process's environment too */
 #else
     (void)setenv(name, value.c_str(), 1);
 #endif
@@ -57,7 +57,7 @@ void set_env(const char *name, const std::string &value)
 void unset_env(const char *name)
 {
 #ifdef _WIN32
-    (void)_putenv_s(name, "");
+    (void)_putenv((std::string(name) + "=").c_str());
 #else
     (void)unsetenv(name);
 #endif

@@ -561,7 +561,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_StopUserKeepAlive(const CHAR *pcUserID, U
         log_no_user(kStopUserKeepAlive, pcUserID);
         return ERR_SDK_USER_NOT_EXIST;
     }
-    const ULONG ulRet = qx::KeepAlivePause(pcUserID).pause(); /* in force until the application ends it */
+    const ULONG ulRet = qx::KeepAlivePause(pcUserID).pause(); /* left in force: this pause has no end of its own */
     if (ulRet != ERR_SDK_SUCCEED)
     {
         log_fail(kStopUserKeepAlive, ulRet, pcUserID);

@@ -11,6 +11,7 @@
 #include "qx_api_engine.h"
 #include "qx_api_list.h"
 #include "qx_sdk_core.h"
+#include "qx_sdk_jobs.h"
 
 using namespace qx::api;
 
@@ -560,7 +561,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_StopUserKeepAlive(const CHAR *pcUserID, U
         log_no_user(kStopUserKeepAlive, pcUserID);
         return ERR_SDK_USER_NOT_EXIST;
     }
-    const ULONG ulRet = QX_SDK_ChangeKeepAliveCheck(1, pstUserInfo);
+    const ULONG ulRet = qx::KeepAlivePause(pcUserID).pause(); /* left in force: this pause has no end of its own */
     if (ulRet != ERR_SDK_SUCCEED)
     {
         log_fail(kStopUserKeepAlive, ulRet, pcUserID);

@@ -9,6 +9,7 @@
 #include <new>
 
 #include "qx_sdk_core.h"
+#include "qx_sdk_jobs.h"
 
 std::atomic<QX_SDK_WRITE_LOG_PF> gpfWriteLogCallBack{nullptr};
 std::atomic<QX_SDK_REPORT_PF> gpfReportCallBack{nullptr};
@@ -126,6 +127,8 @@ ULONG start_locked()
     for (QUVO_SDK_SEM_S **pp : gapstSems)
         if (QUVO_SDK_sem_init(*pp) != 0)
             return ERR_SDK_COMMON_FAIL;
+    if ((ulRet = qx::start_jobs()) != ERR_SDK_SUCCEED)
+        return ulRet;
 
     for (size_t i = 0; i < gulLayerCount; ++i)
     {
@@ -149,9 +152,11 @@ ULONG start_locked()
     return ERR_SDK_SUCCEED;
 }
 
-/* Asks the layers' threads and the keep-alive thread to end, all before waiting for any. */
+/* Asks the jobs, the layers' threads and the keep-alive thread to end, all before waiting
+ * for any. */
 void stop_threads()
 {
+    qx::request_jobs_stop();
     for (size_t i = gulLayersStarted; i-- > 0;)
         if (gapstLayers[i]->pfRequestStop)
             gapstLayers[i]->pfRequestStop();
@@ -162,6 +167,7 @@ void stop_threads()
     for (size_t i = gulLayersStarted; i-- > 0;)
         if (gapstLayers[i]->pfWaitStopped)
             gapstLayers[i]->pfWaitStopped();
+    qx::wait_jobs_stopped();
     gbKeepaliveRunning = false;
     gulLayersStarted = 0;
 }
@@ -240,8 +246,10 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_Cleanup(VOID)
     std::lock_guard<std::mutex> guard(gLifecycleMutex);
     if (!gbStarted)
         return ERR_SDK_SUCCEED;
-    /* Both threads have left their loops before anything they use is freed. */
+    /* Every thread has left its loop before anything it uses is freed, and the private
+     * temporary folder goes once no job can write into it any more. */
     stop_threads();
+    (void)qxp::remove_temp_root();
     ULONG ulRet = release_resources();
     gbStarted = false;
     return ulRet;

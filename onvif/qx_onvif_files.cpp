@@ -16,6 +16,7 @@
 #include "qx_onvif.h"
 #include "qx_sdk_attach.h"
 #include "qx_sdk_file_ops.h"
+#include "qx_sdk_jobs.h"
 #include "qx_sdk_mime_reader.h"
 
 namespace qx
@@ -189,12 +190,6 @@ ULONG receive_system_log(const char *pcUserID, const char *pcLogPath, Call &call
     return file_received(inbound, "tds:GetSystemLog");
 }
 
-/* Switches the device's keep-alive check of the session off (1) or on (0). */
-ULONG change_keepalive(const char *pcUserID, ULONG ulStop)
-{
-    return QX_SDK_ChangeKeepAliveCheck(ulStop, QX_SDK_GetUserByUserID(pcUserID));
-}
-
 /* One local file sent to the device as the one backup file of an import request. */
 template <class Req, class Resp>
 ULONG import_file(const char *pcUserID, const char *pcFile, int (*pfCall)(struct soap *, const char *, const Req *, Resp *),
@@ -267,6 +262,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_ExportSystemLog(const CHAR *pcUserI
     if (!args_given("input param invalid, pcUserID[%p] pcLogPath[%p]", {pcUserID, pcLogPath}) ||
         !folder_fits(pcLogPath))
         return ERR_SDK_INPUT_PARAM_INVALID;
+    const qx::KeepAlivePause keepalive(pcUserID);
     ULONG ulRet;
     {
         ExportGuard guard; /* released after the context's teardown, before the keep-alive check resumes */
@@ -277,7 +273,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_ExportSystemLog(const CHAR *pcUserI
         qx::InboundCall inbound(call.soap(), pcUserID, QX_SDK_MimeWriteOpenLog, QX_SDK_MimeWrite,
                                 QX_SDK_MimeWriteClose);
         call.soap()->recv_maxlength = 0; /* the log is streamed to disk, never held */
-        ulRet = change_keepalive(pcUserID, 1);
+        ulRet = keepalive.pause();
         if (ulRet != ERR_SDK_SUCCEED)
         {
             QX_ONVIF_LOG(QX_SDK_LOG_ERROR, ulRet, "Stop keep alive fail, userID[%s] ", pcUserID);
@@ -288,7 +284,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_ExportSystemLog(const CHAR *pcUserI
         if (ulRet == ERR_SDK_SUCCEED)
             ulRet = receive_system_log(pcUserID, pcLogPath, call, inbound);
     }
-    ULONG ulResume = change_keepalive(pcUserID, 0);
+    ULONG ulResume = keepalive.resume();
     if (ulResume != ERR_SDK_SUCCEED)
         QX_ONVIF_LOG(QX_SDK_LOG_ERROR, ulResume, "Start keep alive fail, userID[%s] ", pcUserID);
     return ulRet != ERR_SDK_SUCCEED ? ulRet : ulResume;

@@ -255,6 +255,11 @@ bool private_folder(const char *pcPath);
 /* Creates a new private folder named pcPrefix followed by a unique ending, and writes its
  * path into pcOut (ulOutSize bytes); false when none could be made. */
 bool make_unique_folder(const char *pcPrefix, char *pcOut, size_t ulOutSize);
+/* Removes the private temporary folder of QUVO_SDK_getFreePathAccess with everything it
+ * holds, as QUVO_SDK_rmdir removes a folder inside it (never following a link); the next
+ * use makes a new one. True when nothing of it stays (also when none was made, or the
+ * folder there is no longer ours, which is then left alone). */
+bool remove_temp_root();
 
 /* The size of an open file; false when it cannot be had. */
 bool file_size(std::FILE *pstFile, int64_t *pllSize);

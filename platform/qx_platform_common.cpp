@@ -269,6 +269,7 @@ namespace
 {
 constexpr ULONG kOk = 0;
 constexpr ULONG kFail = 357;
+constexpr ULONG kInvalid = 358;
 
 std::mutex gTempRootMutex;
 std::string gTempRoot; /* "<temp folder>qx_sdk_" and a unique ending, without the separator */
@@ -303,6 +304,25 @@ bool qxp::inside_temp_root(const char *pcFolder)
         strRoot = gTempRoot;
     }
     return path_strictly_inside(strRoot, pcFolder);
+}
+
+bool qxp::remove_temp_root()
+{
+    std::string strRoot;
+    {
+        std::lock_guard<std::mutex> lock(gTempRootMutex);
+        strRoot.swap(gTempRoot); /* from here on a use makes a new one */
+    }
+    if (strRoot.empty() || !qxp::private_folder(strRoot.c_str()))
+        return true;
+    return qxp::native_remove_folder(strRoot.c_str()) == kOk;
+}
+
+ULONG QUVO_SDK_rmdir(const char *pcFolder)
+{
+    if (!pcFolder || !qxp::inside_temp_root(pcFolder))
+        return kInvalid;
+    return qxp::native_remove_folder(pcFolder);
 }
 
 ULONG QUVO_SDK_getFreePathAccess(ULONG ulSize, char *pcPath)

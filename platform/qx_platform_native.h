@@ -45,6 +45,10 @@ bool native_temp_folder(std::string *pstrFolder);
  * or ".." (nor holds a ":" on Windows); trailing separators are dropped. False before the
  * folder was made. */
 bool inside_temp_root(const char *pcFolder);
+/* Removes the folder with everything it holds, never following a link (a link in its
+ * place goes itself): 0, 358 when the path is no folder, 357 when something stays. A
+ * folder that is not there is removed already. */
+ULONG native_remove_folder(const char *pcFolder);
 /* Whether the fields make a date and time of the years 1601 to 30827: month 13, 31 April
  * and 29 February of a common year are none. */
 bool civil_time_valid(const CivilTime &stTime);

@@ -14,6 +14,7 @@
 #include "qx_sdk_call_engine.h"
 #include "qx_sdk_core.h"
 #include "qx_sdk_ipc_transfer.h"
+#include "qx_sdk_jobs.h"
 #include "qx_sdk_onvif.h"
 #include "soapH.h"
 
@@ -155,8 +156,8 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ImportFontFile(const CHAR *pcUserID, ULON
     if (ulNeed == 0)
         return ERR_SDK_SUCCEED; /* the device has the font already */
 
-    QX_SDK_USER_INFO_S *pstUser = QX_SDK_GetUserByUserID(pcUserID);
-    ulRet = QX_SDK_ChangeKeepAliveCheck(1, pstUser);
+    const qx::KeepAlivePause keepalive(pcUserID);
+    ulRet = keepalive.pause();
     if (ulRet != ERR_SDK_SUCCEED)
     {
         QX_LOG(QX_SDK_LOG_ERROR, ulRet, "Stop keep alive fail, userID[%s] ", pcUserID);
@@ -165,7 +166,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ImportFontFile(const CHAR *pcUserID, ULON
     const ULONG ulUpload = QX_SDK_SendFile(pcUserID, "Font_File", pcFile);
     if (ulUpload != ERR_SDK_SUCCEED)
         QX_LOG(QX_SDK_LOG_ERROR, ulUpload, "QX_SDK_SendFile Fail !pcUserID[%s] szRandomPath[%s]", pcUserID, pcFile);
-    const ULONG ulResume = QX_SDK_ChangeKeepAliveCheck(0, pstUser);
+    const ULONG ulResume = keepalive.resume();
     if (ulResume != ERR_SDK_SUCCEED)
         QX_LOG(QX_SDK_LOG_ERROR, ulResume, "Start keep alive fail, userID[%s] ", pcUserID);
     if (ulUpload != ERR_SDK_SUCCEED)

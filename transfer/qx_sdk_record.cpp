@@ -21,6 +21,7 @@
 #include "qx_sdk_core.h"
 #include "qx_sdk_file_ops.h"
 #include "qx_sdk_ipc_record.h"
+#include "qx_sdk_jobs.h"
 #include "record_writer.h"
 #include "soapH.h"
 
@@ -28,17 +29,12 @@ namespace
 {
 /* Receive and send time-outs of the span search, in seconds. */
 constexpr int kRecordTimeTimeout = 60;
-/* The watchdog of a download: rounds, and the length of one. */
-constexpr ULONG kWatchdogRounds = 1200;
-constexpr ULONG kWatchdogRoundMs = 1000;
 constexpr ULONG kSpanBytes = sizeof(QUVO_QX_RECORD_TIME_INFO_S);
 static_assert(kSpanBytes == 32, "a recorded span is 32 bytes");
 
-std::atomic<ULONG> gulWatchdogRounds{kWatchdogRounds};
-std::atomic<ULONG> gulWatchdogRoundMs{kWatchdogRoundMs};
-
-/* One record download, shared by its download thread and its watchdog. */
-struct RecordDownload
+/* One record download, shared by its download thread and its watchdog: a job of the
+ * library. */
+struct RecordDownload : qx::Job
 {
     qx::Session stSession{};
     char szUserID[sizeof(QX_SDK_USER_LOGIN_INFO_S::szUserID) + 1] = {0};
@@ -57,85 +53,24 @@ struct RecordDownload
     /* What the output came to; written by the attachment callbacks on the download thread. */
     bool bWriteFailed = false;
     uint64_t ullTsBytes = 0; /* the TS bytes that the file holds */
+
+    /* The pause of the session's keep-alive check, by the session's user ID. */
+    qx::KeepAlivePause keepalive() const { return qx::KeepAlivePause(szUserID); }
+
+    /* The library stops: the transfer is cancelled and the watchdog leaves the session
+     * idle; nothing is reported. */
+    void stop() override
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            bStopped = bGaveUp = true;
+        }
+        cond.notify_all();
+        stCancel.cancel();
+    }
 };
 
 using DownloadRef = std::shared_ptr<RecordDownload>;
-
-/* The threads of every download and the downloads that may still run, for the library's
- * stop, which ends them and waits for them. */
-std::mutex gDownloadsMutex;
-std::condition_variable gDownloadsCond;
-unsigned guiThreads = 0;
-bool gbStopping = false;
-std::vector<std::weak_ptr<RecordDownload>> gDownloads;
-
-/* Lets the library's stop find the download; false while the library stops. */
-bool track(const DownloadRef &pDownload)
-{
-    std::lock_guard<std::mutex> lock(gDownloadsMutex);
-    if (gbStopping)
-        return false;
-    gDownloads.erase(std::remove_if(gDownloads.begin(), gDownloads.end(),
-                                    [](const std::weak_ptr<RecordDownload> &w) { return w.expired(); }),
-                     gDownloads.end());
-    try
-    {
-        gDownloads.push_back(pDownload);
-    }
-    catch (...)
-    {
-        return false;
-    }
-    return true;
-}
-
-ULONG start_downloads()
-{
-    std::lock_guard<std::mutex> lock(gDownloadsMutex);
-    gbStopping = false;
-    return ERR_SDK_SUCCEED;
-}
-
-/* Every download ends at once, without a report: its transfer is cancelled and its
- * watchdog leaves the session idle. */
-void request_stop()
-{
-    std::vector<DownloadRef> apDownloads;
-    {
-        std::lock_guard<std::mutex> lock(gDownloadsMutex);
-        gbStopping = true;
-        for (const std::weak_ptr<RecordDownload> &w : gDownloads)
-            if (DownloadRef p = w.lock())
-            {
-                try
-                {
-                    apDownloads.push_back(p);
-                }
-                catch (...)
-                {
-                }
-            }
-    }
-    for (const DownloadRef &p : apDownloads)
-    {
-        {
-            std::lock_guard<std::mutex> lock(p->mutex);
-            p->bStopped = p->bGaveUp = true;
-        }
-        p->cond.notify_all();
-        p->stCancel.cancel();
-    }
-}
-
-void wait_stopped()
-{
-    std::unique_lock<std::mutex> lock(gDownloadsMutex);
-    gDownloadsCond.wait(lock, [] { return guiThreads == 0; });
-    gDownloads.clear();
-}
-
-const qx::LayerHooks kDownloadHooks = {start_downloads, request_stop, wait_stopped, nullptr, nullptr};
-[[maybe_unused]] const bool gbRegistered = (qx::register_layer(&kDownloadHooks), true);
 
 /* The download whose transfer runs on this thread: its attachment callbacks find it here. */
 thread_local RecordDownload *tpstDownload = nullptr;
@@ -212,38 +147,22 @@ void clear_state(RecordDownload &stDownload)
 /* Switches the device's keep-alive check back on, if the session is still there. */
 void resume_keep_alive(const RecordDownload &stDownload)
 {
-    if (QX_SDK_USER_INFO_S *pstUser = QX_SDK_GetUserByUserID(stDownload.szUserID))
-        (void)QX_SDK_ChangeKeepAliveCheck(0, pstUser);
+    if (QX_SDK_GetUserByUserID(stDownload.szUserID))
+        (void)stDownload.keepalive().resume();
 }
 
-/* Starts one of the download's threads with its own reference to the download. */
+/* Starts one of the download's threads as a job thread that holds its own reference to
+ * the download. */
 LONG start_thread(QUVO_SDK_THR_PROC_PF pfProc, const DownloadRef &pDownload)
 {
-    DownloadRef *pRef = new (std::nothrow) DownloadRef(pDownload);
-    if (!pRef)
+    try
+    {
+        return qx::start_job_thread(pDownload, [pfProc, pDownload] { (void)pfProc(pDownload.get()); });
+    }
+    catch (...)
+    {
         return -1;
-    {
-        std::lock_guard<std::mutex> lock(gDownloadsMutex);
-        ++guiThreads;
     }
-    const LONG hThread = QUVO_SDK_thr_create(pfProc, pRef, 0, 0, 0, 0);
-    if (hThread < 0)
-    {
-        delete pRef;
-        std::lock_guard<std::mutex> lock(gDownloadsMutex);
-        --guiThreads;
-        gDownloadsCond.notify_all();
-    }
-    return hThread;
-}
-
-/* The end of a download's thread: its reference is dropped before it counts as ended. */
-void end_thread(std::unique_ptr<DownloadRef> &pRef)
-{
-    pRef.reset();
-    std::lock_guard<std::mutex> lock(gDownloadsMutex);
-    --guiThreads;
-    gDownloadsCond.notify_all();
 }
 
 /* The output's result for the download: a file that could not be written, or that holds
@@ -263,18 +182,6 @@ ULONG output_result(const RecordDownload &stDownload, ULONG ulTransfer)
     return ulTransfer;
 }
 } // namespace
-
-void qx::set_record_watchdog(ULONG ulRounds, ULONG ulRoundMs)
-{
-    gulWatchdogRounds = ulRounds ? ulRounds : kWatchdogRounds;
-    gulWatchdogRoundMs = ulRoundMs ? ulRoundMs : kWatchdogRoundMs;
-}
-
-unsigned qx::record_threads_running()
-{
-    std::lock_guard<std::mutex> lock(gDownloadsMutex);
-    return guiThreads;
-}
 
 /* ------------------------------------------------------------------------- */
 /* The record stream's attachment callbacks                                   */
@@ -358,8 +265,7 @@ void QX_SDK_MimeWriteCloseRecord(struct soap *, void *handle)
 
 ULONG QX_SDK_DownLoadRecordProc(void *pArg)
 {
-    std::unique_ptr<DownloadRef> pRef(static_cast<DownloadRef *>(pArg));
-    RecordDownload &stDownload = **pRef;
+    RecordDownload &stDownload = *static_cast<RecordDownload *>(pArg);
     char szServerIP[sizeof stDownload.stSession.stLoginInfo.szServerIP + 1];
     qx::copy_field(szServerIP, stDownload.stSession.stLoginInfo.szServerIP);
 
@@ -390,16 +296,15 @@ ULONG QX_SDK_DownLoadRecordProc(void *pArg)
         });
         stDownload.cond.notify_all();
     }
-    end_thread(pRef);
     return ulRet;
 }
 
 ULONG QX_SDK_DownLoadTimerOutProc(void *pArg)
 {
-    std::unique_ptr<DownloadRef> pRef(static_cast<DownloadRef *>(pArg));
-    RecordDownload &stDownload = **pRef;
-    const ULONG ulRounds = gulWatchdogRounds.load();
-    const std::chrono::milliseconds round(gulWatchdogRoundMs.load());
+    RecordDownload &stDownload = *static_cast<RecordDownload *>(pArg);
+    const qx::JobTimings stTimings = qx::job_timings();
+    const ULONG ulRounds = stTimings.ulRecordRounds;
+    const std::chrono::milliseconds round(stTimings.ulRoundMs);
 
     ULONG ulCount = 0;
     ULONG ulStatus;
@@ -425,7 +330,6 @@ ULONG QX_SDK_DownLoadTimerOutProc(void *pArg)
             lock.unlock();
             if (bStopped)
                 clear_state(stDownload);
-            end_thread(pRef);
             return 0;
         }
         if (!stDownload.bTimerQuit)
@@ -448,13 +352,17 @@ ULONG QX_SDK_DownLoadTimerOutProc(void *pArg)
            static_cast<unsigned long>(ulCount), 1);
     resume_keep_alive(stDownload);
     clear_state(stDownload);
-    if (gpfReportCallBack.load())
+    bool bStopped;
+    {
+        std::lock_guard<std::mutex> lock(stDownload.mutex);
+        bStopped = stDownload.bStopped; /* the stop came while the check was switched back */
+    }
+    if (!bStopped && gpfReportCallBack.load())
     {
         QX_LOG(QX_SDK_LOG_INFO, 0, "user[%s] report status [%d]", stDownload.szUserID, static_cast<int>(ulStatus));
         qx::report(stDownload.szUserID, QX_SDK_REPORT_DOWNLOAD_RESULT, &ulStatus);
         QX_LOG(QX_SDK_LOG_INFO, 0, "report ok");
     }
-    end_thread(pRef);
     return 0;
 }
 
@@ -573,7 +481,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_DownloadFileByTime(const CHAR *pcUserID, 
         return ERR_SDK_COMMON_FAIL;
     }
 
-    ULONG ulRet = QX_SDK_ChangeKeepAliveCheck(1, QX_SDK_GetUserByUserID(pcUserID));
+    ULONG ulRet = stDownload.keepalive().pause();
     if (ulRet != ERR_SDK_SUCCEED)
     {
         QX_LOG(QX_SDK_LOG_ERROR, ulRet, "QX_SDK_ChangeKeepAliveCheck fail:need to stop keep alive.");
@@ -599,7 +507,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_DownloadFileByTime(const CHAR *pcUserID, 
     with_own_state(stDownload, [&](QX_SDK_DOWNLOAD_INFO_S &stInfo) {
         qx::copy_field(stInfo.szRecordFileName, stDownload.szRecordFileName);
     });
-    if (!track(pDownload))
+    if (!qx::track_job(pDownload))
     {
         QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "The library stops: no record download.");
         return give_up(ERR_SDK_COMMON_FAIL);

@@ -10,7 +10,8 @@
  * on, clears the session's download state and reports the result (type 92) once. The
  * download thread writes only into its own object, so a late end never touches the state
  * of a later download. The library's stop cancels every running download and waits for
- * its threads; such a download is not reported.
+ * its threads, also while the watchdog switches the keep-alive check back on; such a
+ * download is not reported.
  */
 #ifndef QX_TRANSFER_RECORD_H
 #define QX_TRANSFER_RECORD_H
@@ -29,17 +30,10 @@ void *QX_SDK_MimeWriteOpenRecord(struct soap *soap, void *handle, const char *id
 int QX_SDK_MimeWriteRecord(struct soap *soap, void *handle, const char *buf, size_t len);
 void QX_SDK_MimeWriteCloseRecord(struct soap *soap, void *handle);
 
-/* The threads of a download; pArg is the download. */
+/* The threads of a download, job threads of the library (core/qx_sdk_jobs.h) that hold
+ * the download; pArg is the download. The watchdog counts the record rounds of the jobs'
+ * timings. */
 ULONG QX_SDK_DownLoadRecordProc(void *pArg);
 ULONG QX_SDK_DownLoadTimerOutProc(void *pArg);
-
-namespace qx
-{
-/* The watchdog's rounds and the length of one (1200 of 1000 ms; 0 restores a value).
- * Only tests shorten them. */
-void set_record_watchdog(ULONG ulRounds, ULONG ulRoundMs);
-/* The download and watchdog threads still running: tests wait for 0 before stopping. */
-unsigned record_threads_running();
-} // namespace qx
 
 #endif

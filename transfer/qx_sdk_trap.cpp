@@ -182,8 +182,9 @@ ULONG QX_SDK_UpdateTimerOutProc(qx::UpgradeJob *pstJob)
     if (!pstJob)
         return ERR_SDK_INPUT_PARAM_INVALID;
     qx::UpgradeJob &stJob = *pstJob;
-    const ULONG ulRounds = qx::upgrade_watchdog_rounds();
-    const ULONG ulRoundMs = qx::upgrade_watchdog_round_ms();
+    const qx::JobTimings stTimings = qx::job_timings();
+    const ULONG ulRounds = stTimings.ulUpgradeRounds;
+    const ULONG ulRoundMs = stTimings.ulRoundMs;
     ULONG ulCount = 0;
     while (!qx::job_ended(stJob) && ulCount < ulRounds)
     {
@@ -221,7 +222,12 @@ ULONG QX_SDK_UpdateTimerOutProc(qx::UpgradeJob *pstJob)
         }
         if (stJob.enKind == qx::UpgradeKind::Firmware)
             qx::release_firmware(stJob);
-        (void)qx::switch_keepalive(stJob, 0);
+        (void)stJob.keepalive().resume();
+    }
+    {
+        std::lock_guard<std::mutex> lock(stJob.m_mutex);
+        if (stJob.bStopped)
+            return 0; /* the library stopped while the check was switched back: nothing more */
     }
 
     if (ulStatus != ERR_SDK_UPDATE_NOT_STARTED)

@@ -125,7 +125,7 @@ void firmware_thread(qx::UpgradeJob &stJob)
         return;
     }
     QX_LOG(QX_SDK_LOG_INFO, 0, "trap result listen ipaddr[%s] port: usTrapPort[%hu].", stLogin.szServerIP, trap.port());
-    if ((ulRet = qx::switch_keepalive(stJob, 1)) != ERR_SDK_SUCCEED)
+    if ((ulRet = stJob.keepalive().pause()) != ERR_SDK_SUCCEED)
     {
         QX_LOG(QX_SDK_LOG_ERROR, ulRet, "QX_SDK_ChangeKeepAliveCheck fail:need to stop keep alive.");
         (void)not_started(stJob);
@@ -137,7 +137,7 @@ void firmware_thread(qx::UpgradeJob &stJob)
         (void)not_started(stJob);
         return;
     }
-    pause(stJob, qx::upgrade_notify_pause_ms());
+    pause(stJob, qx::job_timings().ulNotifyPauseMs);
 
     const ULONG ulSent = send_files(stJob, &stLogin);
     stJob.drop_list_copy(); /* before the end is known, so before it is reported */
@@ -221,7 +221,7 @@ ULONG QX_SDK_SendUpdateFile(const char *pcPath, const QX_SDK_USER_LOGIN_INFO_S *
             return ERR_SDK_NO_MEMORY;
         struct soap *soap = call.soap();
         QUVO_QX_SDK_MIME_DATA_S *pstData = qx::prepare_upload(soap, qx::kUpgradeSendTimeout);
-        if (!pstData || qx::stop_calls_with(soap, qx::upgrade_stop()) != ERR_SDK_SUCCEED)
+        if (!pstData || qx::stop_calls_with(soap, qx::jobs_stop()) != ERR_SDK_SUCCEED)
             return ERR_SDK_NO_MEMORY; /* stoppable once the upload's own receive is in place */
         if (QX_SDK_OpenData(pcPath, pstData, soap) != ERR_SDK_SUCCEED)
         {
@@ -330,7 +330,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_Upgrade(const CHAR *pcUserID, const CHAR 
         return ulRet;
     qx::UpgradeJob &stJob = *pJob;
 
-    if ((ulRet = qx::switch_keepalive(stJob, 1)) != ERR_SDK_SUCCEED)
+    if ((ulRet = stJob.keepalive().pause()) != ERR_SDK_SUCCEED)
     {
         QX_LOG(QX_SDK_LOG_ERROR, ulRet, "Stop keep alive fail, userID[%s] ", pcUserID);
         if (QX_SDK_UserKeepAlive(&stJob.stSession.stLoginInfo) != ERR_SDK_SUCCEED)

@@ -25,6 +25,7 @@
 
 #include "qx_sdk_call.h"
 #include "qx_sdk_core.h"
+#include "qx_sdk_jobs.h"
 
 namespace qx
 {
@@ -37,7 +38,7 @@ enum class UpgradeKind
     Module
 };
 
-struct UpgradeJob
+struct UpgradeJob : Job
 {
     UpgradeKind enKind = UpgradeKind::Firmware;
     Session stSession{};       /* the session: entry, login record, client address */
@@ -67,10 +68,14 @@ struct UpgradeJob
     bool bReported = false;
     ULONG ulUpdateStatus = ERR_SDK_UPDATE_TIMEOUT;
 
-    ~UpgradeJob();
+    ~UpgradeJob() override;
+    /* The library stops: the job ends without a report. */
+    void stop() override;
     /* Removes the job's copy of the list, once the files have gone (or with the job). */
     void drop_list_copy();
     const char *user_id() const { return stSession.stLoginInfo.szUserID; }
+    /* The pause of the session's keep-alive check, switched from the job's own login. */
+    KeepAlivePause keepalive() const { return KeepAlivePause(stSession, ulSessionToken); }
 };
 using UpgradeJobPtr = std::shared_ptr<UpgradeJob>;
 
@@ -105,23 +110,15 @@ ULONG start_job(UpgradeKind enKind, const char *pcUserID, const char *pcFile, Up
  * it never started). */
 void release_firmware(const UpgradeJob &stJob);
 
-/* Switches the device's keep-alive check of the job's session off (1) or on (0); the
- * call goes to the job's own session and the session's flag is stored only while the
- * entry still holds it. The mapped result. */
-ULONG switch_keepalive(const UpgradeJob &stJob, ULONG bStopKeepAlive);
-
-/* The library's stop as the jobs' device calls see it (stop_calls_with): pending from
- * QX_SDK_Cleanup until the next QX_SDK_Initiate; NULL before the first start. */
-QUVO_SDK_SEM_S *upgrade_stop();
 /* Opens a device call of a job (every time-out at the default) whose waits for the
- * device end with the library's stop: 0 or 359. */
+ * device end with the library's stop (jobs_stop): 0 or 359. */
 ULONG open_upgrade_call(DeviceCall &call, const QX_SDK_USER_LOGIN_INFO_S &stLogin);
 
 /* Reports the session lost (type 0 with 461), when a report callback is registered. */
 void report_session_lost(const char *pcUserID);
 
-/* Starts pfProc(job) on a thread of its own that the library's stop waits for; the
- * handle, negative when no thread was started. */
+/* Starts pfProc(job) on a job thread of its own (start_job_thread), which the library's
+ * stop waits for; the handle, negative when no thread was started. */
 LONG start_job_thread(ULONG (*pfProc)(UpgradeJob *), const UpgradeJobPtr &pJob);
 
 /* The trap socket of an upgrade thread (UDP, a port of the trap scope), closed when the
@@ -154,12 +151,6 @@ private:
  * job ended meanwhile. */
 bool await_trap(UpgradeJob &stJob, TrapSocket &stTrap, bool bRelayed, ULONG *pulTrapResult);
 
-/* Test-only: the watchdog's rounds and their length and the pause after the device's
- * acknowledgement, shortened (0 restores each). */
-void set_upgrade_timings(ULONG ulRounds, ULONG ulRoundMs, ULONG ulNotifyPauseMs);
-ULONG upgrade_watchdog_rounds();
-ULONG upgrade_watchdog_round_ms();
-ULONG upgrade_notify_pause_ms();
 } // namespace qx
 
 /* ------------------------------------------------------------------------- */

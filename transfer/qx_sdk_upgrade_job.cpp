@@ -1,33 +1,16 @@
 /*
  * The jobs of the upgrades: the checks of the upgrade exports, the end of a job, the
- * writes into the job's session record, the keep-alive switch of the job's session, and
- * the threads of the jobs, which the library's stop ends and waits for.
+ * writes into the job's session record, and the threads of the jobs, which run as jobs
+ * of the library (core/qx_sdk_jobs.h), so that its stop ends them and waits for them.
  */
-#include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <vector>
 
 #include "qx_sdk_upgrade.h"
 
 namespace
 {
-/* The threads of every job and the jobs that still live, for the library's stop. */
-std::mutex gJobsMutex;
-std::condition_variable gJobsCond;
-int giJobThreads = 0;
-bool gbStopping = false;
-std::vector<std::weak_ptr<qx::UpgradeJob>> gJobs;
-/* Posted when the library stops and left pending until it starts again: the device calls
- * of the jobs' threads give up their waits on it. */
-QUVO_SDK_SEM_S gstStop;
-bool gbStopReady = false;
-
 std::atomic<ULONG> gulNextToken{1};
-
-std::atomic<ULONG> gulWatchdogRounds{qx::kUpgradeWatchdogRounds};
-std::atomic<ULONG> gulWatchdogRoundMs{qx::kUpgradeWatchdogRoundMs};
-std::atomic<ULONG> gulNotifyPauseMs{qx::kUpgradeNotifyPauseMs};
 
 ULONG next_token()
 {
@@ -38,78 +21,20 @@ ULONG next_token()
     return ulToken;
 }
 
-struct JobThreadStart
-{
-    ULONG (*pfProc)(qx::UpgradeJob *);
-    qx::UpgradeJobPtr pJob;
-};
-
-ULONG job_thread(void *pArg)
-{
-    JobThreadStart *pstStart = static_cast<JobThreadStart *>(pArg);
-    (void)pstStart->pfProc(pstStart->pJob.get());
-    delete pstStart; /* the job goes with its last thread */
-    std::lock_guard<std::mutex> lock(gJobsMutex);
-    --giJobThreads;
-    gJobsCond.notify_all();
-    return 0;
-}
-
-ULONG start_jobs()
-{
-    std::lock_guard<std::mutex> lock(gJobsMutex);
-    if (!gbStopReady)
-    {
-        if (QUVO_SDK_sem_init(&gstStop) != 0)
-            return ERR_SDK_COMMON_FAIL;
-        gbStopReady = true;
-    }
-    while (QUVO_SDK_sem_timedwait(&gstStop, 0, 0) == 0)
-    {
-        /* the last stop's, taken back */
-    }
-    gbStopping = false;
-    return ERR_SDK_SUCCEED;
-}
-
-/* Every job ends at once, without reporting: the library stops. */
-void request_stop()
-{
-    std::vector<qx::UpgradeJobPtr> jobs;
-    {
-        std::lock_guard<std::mutex> lock(gJobsMutex);
-        gbStopping = true;
-        if (gbStopReady)
-            (void)QUVO_SDK_sem_post(&gstStop);
-        for (const std::weak_ptr<qx::UpgradeJob> &w : gJobs)
-            if (qx::UpgradeJobPtr p = w.lock())
-                jobs.push_back(p);
-    }
-    for (const qx::UpgradeJobPtr &p : jobs)
-    {
-        std::lock_guard<std::mutex> lock(p->m_mutex);
-        p->bStopped = true;
-        p->bUpdateTimerQuit = true;
-        p->m_cond.notify_all();
-    }
-}
-
-void wait_stopped()
-{
-    std::unique_lock<std::mutex> lock(gJobsMutex);
-    gJobsCond.wait(lock, [] { return giJobThreads == 0; });
-    gJobs.clear();
-}
-
-const qx::LayerHooks kUpgradeHooks = {start_jobs, request_stop, wait_stopped, nullptr, nullptr};
-[[maybe_unused]] const bool gbRegistered = (qx::register_layer(&kUpgradeHooks), true);
-
 bool is_admin(const QX_SDK_USER_LOGIN_INFO_S &stLogin)
 {
     /* compared with the terminator, so that the name must be exactly "admin" */
     return std::strncmp(stLogin.szUserName, "admin", 6) == 0;
 }
 } // namespace
+
+void qx::UpgradeJob::stop()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    bStopped = true;
+    bUpdateTimerQuit = true;
+    m_cond.notify_all();
+}
 
 qx::UpgradeJob::~UpgradeJob()
 {
@@ -211,30 +136,11 @@ void qx::release_firmware(const UpgradeJob &stJob)
     });
 }
 
-ULONG qx::switch_keepalive(const UpgradeJob &stJob, ULONG bStopKeepAlive)
-{
-    /* The call works from a record of the job's own, never from the table's entry, which
-     * a later login may have taken over. */
-    std::unique_ptr<QX_SDK_USER_INFO_S> pstOwn(new QX_SDK_USER_INFO_S());
-    pstOwn->stLoginInfo = stJob.stSession.stLoginInfo;
-    const ULONG ulRet = change_keepalive_check(bStopKeepAlive, pstOwn.get(), upgrade_stop());
-    if (ulRet == ERR_SDK_SUCCEED || bStopKeepAlive == 0)
-        (void)with_job_record(stJob,
-                              [&](QX_SDK_USER_INFO_S &stRecord) { stRecord.bStopKeepAlive = bStopKeepAlive; });
-    return ulRet;
-}
-
-QUVO_SDK_SEM_S *qx::upgrade_stop()
-{
-    std::lock_guard<std::mutex> lock(gJobsMutex);
-    return gbStopReady ? &gstStop : nullptr;
-}
-
 ULONG qx::open_upgrade_call(DeviceCall &call, const QX_SDK_USER_LOGIN_INFO_S &stLogin)
 {
     if (call.open(stLogin) != ERR_SDK_SUCCEED)
         return ERR_SDK_NO_MEMORY;
-    return stop_calls_with(call.soap(), upgrade_stop());
+    return stop_calls_with(call.soap(), jobs_stop());
 }
 
 void qx::report_session_lost(const char *pcUserID)
@@ -249,46 +155,12 @@ void qx::report_session_lost(const char *pcUserID)
 
 LONG qx::start_job_thread(ULONG (*pfProc)(UpgradeJob *), const UpgradeJobPtr &pJob)
 {
+    try
     {
-        std::lock_guard<std::mutex> lock(gJobsMutex);
-        if (gbStopping)
-            return -1;
-        ++giJobThreads;
-        gJobs.erase(std::remove_if(gJobs.begin(), gJobs.end(),
-                                   [](const std::weak_ptr<UpgradeJob> &w) { return w.expired(); }),
-                    gJobs.end());
-        gJobs.push_back(pJob);
+        return start_job_thread(pJob, [pfProc, pJob] { (void)pfProc(pJob.get()); });
     }
-    JobThreadStart *pstStart = new JobThreadStart{pfProc, pJob};
-    LONG lHandle = QUVO_SDK_thr_create(job_thread, pstStart, 0, 0, 0, 0);
-    if (lHandle < 0)
+    catch (...)
     {
-        delete pstStart;
-        std::lock_guard<std::mutex> lock(gJobsMutex);
-        --giJobThreads;
-        gJobsCond.notify_all();
+        return -1;
     }
-    return lHandle;
-}
-
-void qx::set_upgrade_timings(ULONG ulRounds, ULONG ulRoundMs, ULONG ulNotifyPauseMs)
-{
-    gulWatchdogRounds = ulRounds ? ulRounds : kUpgradeWatchdogRounds;
-    gulWatchdogRoundMs = ulRoundMs ? ulRoundMs : kUpgradeWatchdogRoundMs;
-    gulNotifyPauseMs = ulNotifyPauseMs ? ulNotifyPauseMs : kUpgradeNotifyPauseMs;
-}
-
-ULONG qx::upgrade_watchdog_rounds()
-{
-    return gulWatchdogRounds.load();
-}
-
-ULONG qx::upgrade_watchdog_round_ms()
-{
-    return gulWatchdogRoundMs.load();
-}
-
-ULONG qx::upgrade_notify_pause_ms()
-{
-    return gulNotifyPauseMs.load();
 }

@@ -101,7 +101,7 @@ ULONG send_and_activate(const SmallUpgradeRow &row, qx::UpgradeJob &stJob, USHOR
     const char *pcPath = stJob.szFiles[0];
     if (pcPath[0] != '\0')
     {
-        const ULONG ulUpload = qx::send_file(pcUserID, row.pcLabel, pcPath, qx::upgrade_stop());
+        const ULONG ulUpload = qx::send_file(pcUserID, row.pcLabel, pcPath, qx::jobs_stop());
         if (ulUpload != ERR_SDK_SUCCEED)
         {
             QX_LOG(QX_SDK_LOG_ERROR, ulUpload, row.pcSendFailText, pcPath);
@@ -135,7 +135,7 @@ ULONG small_upgrade_thread(qx::UpgradeJob *pstJob)
 {
     qx::UpgradeJob &stJob = *pstJob;
     const SmallUpgradeRow &row = row_of(stJob.enKind);
-    ULONG ulRet = qx::switch_keepalive(stJob, 1);
+    ULONG ulRet = stJob.keepalive().pause();
     if (ulRet != ERR_SDK_SUCCEED)
     {
         QX_LOG(QX_SDK_LOG_ERROR, ulRet, "Stop keep alive fail, userID[%s] ", stJob.user_id());
@@ -174,7 +174,7 @@ ULONG module_upgrade_thread(qx::UpgradeJob *pstJob)
 {
     qx::UpgradeJob &stJob = *pstJob;
     const char *pcUserID = stJob.user_id();
-    ULONG ulRet = qx::switch_keepalive(stJob, 1);
+    ULONG ulRet = stJob.keepalive().pause();
     if (ulRet != ERR_SDK_SUCCEED)
     {
         QX_LOG(QX_SDK_LOG_ERROR, ulRet, "Stop keep alive fail, userID[%s] ", pcUserID);
@@ -186,12 +186,12 @@ ULONG module_upgrade_thread(qx::UpgradeJob *pstJob)
             return 0; /* the library stops */
         if (pcPath[0] == '\0')
             continue;
-        if ((ulRet = qx::send_file(pcUserID, kModuleRow.pcLabel, pcPath, qx::upgrade_stop())) != ERR_SDK_SUCCEED)
+        if ((ulRet = qx::send_file(pcUserID, kModuleRow.pcLabel, pcPath, qx::jobs_stop())) != ERR_SDK_SUCCEED)
         {
             QX_LOG(QX_SDK_LOG_ERROR, ulRet, kModuleRow.pcSendFailText, pcPath);
             if (qx::job_ended(stJob))
                 return 0; /* cut short by the library's stop: nothing is reported */
-            (void)qx::switch_keepalive(stJob, 0);
+            (void)stJob.keepalive().resume();
             qx::report(pcUserID, QX_SDK_REPORT_UPDATE_RESULT, &ulRet);
             return 0;
         }
@@ -215,7 +215,7 @@ ULONG module_upgrade_thread(qx::UpgradeJob *pstJob)
             qx::report(pcUserID, QX_SDK_REPORT_UPDATE_RESULT, &ulRet);
         }
     }
-    if ((ulRet = qx::switch_keepalive(stJob, 0)) != ERR_SDK_SUCCEED)
+    if ((ulRet = stJob.keepalive().resume()) != ERR_SDK_SUCCEED)
         QX_LOG(QX_SDK_LOG_ERROR, ulRet, "Start keep alive fail, userID[%s] ", pcUserID);
     return 0;
 }

@@ -68,9 +68,11 @@ constexpr int kEventRequestTimeout = kDefaultTimeoutSeconds;
 /* The event server's pause after an accept that failed other than by its time-out. */
 constexpr unsigned kEventAcceptErrorPauseMs = 100;
 
-/* The upgrade watchdog: rounds of one second before an upgrade is given up. */
+/* The watchdogs of the upgrades and of the record download count rounds of one second:
+ * so many before an upgrade, or a record download, is given up. */
+constexpr unsigned kWatchdogRoundMs = 1000;
 constexpr unsigned kUpgradeWatchdogRounds = 300;
-constexpr unsigned kUpgradeWatchdogRoundMs = 1000;
+constexpr unsigned kRecordWatchdogRounds = 1200;
 /* The pause between the device's acknowledgement of an upgrade and the first file. */
 constexpr unsigned kUpgradeNotifyPauseMs = 2000;
 /* The pauses of the file loop: after each send, and again before the next file. */

@@ -104,10 +104,8 @@ ULONG QUVO_SDK_mkdir(const char *pcFolder, ULONG ulMode)
     return kFail;
 }
 
-ULONG QUVO_SDK_rmdir(const char *pcFolder)
+ULONG qxp::native_remove_folder(const char *pcFolder)
 {
-    if (!pcFolder || !qxp::inside_temp_root(pcFolder))
-        return kInvalid;
     struct stat st;
     if (lstat(pcFolder, &st) != 0)
         return errno == ENOENT ? kOk : kFail;

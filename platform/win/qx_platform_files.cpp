@@ -210,10 +210,8 @@ ULONG QUVO_SDK_mkdir(const char *pcFolder, ULONG)
                : kFail;
 }
 
-ULONG QUVO_SDK_rmdir(const char *pcFolder)
+ULONG qxp::native_remove_folder(const char *pcFolder)
 {
-    if (!pcFolder || !qxp::inside_temp_root(pcFolder))
-        return kInvalid;
     std::string strFolder(pcFolder);
     while (strFolder.size() > 1 && is_sep(strFolder.back()))
         strFolder.pop_back();

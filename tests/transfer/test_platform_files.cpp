@@ -205,6 +205,23 @@ TEST(PlatformFolders, TemporaryFolderIsPrivateAndOnlyItsInsideIsRemoved)
         EXPECT_EQ(QUVO_SDK_rmdir(bad.c_str()), 358u) << bad;
     EXPECT_TRUE(exists(outside + "/keep"));
     EXPECT_TRUE(exists(r));
+
+    /* the folder itself goes with all it holds, a link in it without what it names; the
+     * next use makes a new one */
+    ASSERT_EQ(QUVO_SDK_mkdir((r + "sub").c_str(), QUVO_SDK_MODE_PRIVATE), 0u);
+    write_file(r + "sub/file", "x");
+#ifndef _WIN32
+    ASSERT_EQ(symlink(outside.c_str(), (r + "link").c_str()), 0);
+#endif
+    EXPECT_TRUE(qxp::remove_temp_root());
+    EXPECT_FALSE(exists(r));
+    EXPECT_EQ(read_file(outside + "/keep"), "keep");
+    char again[256];
+    ASSERT_EQ(QUVO_SDK_getFreePathAccess(sizeof again, again), 0u);
+    EXPECT_NE(std::string(again), r);
+    EXPECT_TRUE(exists(again));
+    EXPECT_TRUE(qxp::remove_temp_root());
+    EXPECT_TRUE(qxp::remove_temp_root()) << "none made: nothing to remove";
     remove_all(outside);
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <thread>
 
+#include "qx_sdk_jobs.h"
 #include "qx_sdk_record.h"
 #include "record_gen.h"
 #include "transfer_fixture.h"
@@ -141,10 +142,10 @@ protected:
     void TearDown() override
     {
         /* no thread of a download outlives the library */
-        for (int i = 0; i < 500 && qx::record_threads_running() != 0; ++i)
+        for (int i = 0; i < 500 && qx::job_threads_running() != 0; ++i)
             std::this_thread::sleep_for(10ms);
-        EXPECT_EQ(qx::record_threads_running(), 0u);
-        qx::set_record_watchdog(0, 0);
+        EXPECT_EQ(qx::job_threads_running(), 0u);
+        qx::set_job_timings({});
         TransferTest::TearDown();
     }
 
@@ -173,7 +174,7 @@ protected:
     /* The session's reports of type 92 once the downloads' threads have ended. */
     std::vector<ULONG> results()
     {
-        for (int i = 0; i < 1000 && qx::record_threads_running() != 0; ++i)
+        for (int i = 0; i < 1000 && qx::job_threads_running() != 0; ++i)
             std::this_thread::sleep_for(10ms);
         std::vector<ULONG> out;
         for (const SessionReport &e : Sink::get().report_events())
@@ -552,7 +553,7 @@ TEST_F(RecordTest, DownloadsOfTwoSessionsRunSideBySide)
 TEST_F(RecordTest, TheWatchdogGivesUpOnceCancelsTheTransferAndFreesTheSession)
 {
     ASSERT_GT(es.size(), 1000u);
-    qx::set_record_watchdog(3, 50);
+    qx::set_job_timings({0, 3, 50, 0});
     /* a device that sends its answer one byte every 5 ms: about half an hour */
     dev.on("SDK-GetData", [answer = record_answer(record_header() + record_stream(es))](const fakedev::Request &) {
         return fakedev::Reply::drip(answer, 5);
@@ -560,7 +561,7 @@ TEST_F(RecordTest, TheWatchdogGivesUpOnceCancelsTheTransferAndFreesTheSession)
     ASSERT_EQ(download(save), ERR_SDK_SUCCEED);
     ASSERT_TRUE(Sink::get().wait_report(1, 10s));
     EXPECT_EQ(results(), std::vector<ULONG>{ERR_SDK_TIMEOUT}); /* and the transfer has ended */
-    EXPECT_EQ(qx::record_threads_running(), 0u);
+    EXPECT_EQ(qx::job_threads_running(), 0u);
     EXPECT_TRUE(Sink::get().logged("QX_SDK_DownLoadTimerOutProc current ulCount[3]"));
     EXPECT_FALSE(Sink::get().logged("QX_SDK_DownLoadTimerOutProc current ulCount[4]"));
     EXPECT_TRUE(Sink::get().logged("QX_SDK_DownLoadTimerOutProc quit: ulCount 3, bTimerQuit 1."));
@@ -568,7 +569,7 @@ TEST_F(RecordTest, TheWatchdogGivesUpOnceCancelsTheTransferAndFreesTheSession)
     EXPECT_TRUE(idle());
 
     /* the next download of the session is not disturbed by the cancelled one */
-    qx::set_record_watchdog(0, 0);
+    qx::set_job_timings({});
     serve_record(record_header() + record_stream(es));
     ASSERT_EQ(download(save), ERR_SDK_SUCCEED);
     EXPECT_EQ(results(), (std::vector<ULONG>{ERR_SDK_TIMEOUT, ERR_SDK_SUCCEED}));
@@ -583,7 +584,7 @@ TEST_F(RecordTest, TheLibrarysStopEndsARunningDownloadWithoutAReport)
     ASSERT_EQ(download(save), ERR_SDK_SUCCEED);
     ASSERT_TRUE(dev.wait_for("SDK-GetData", 1, 5s));
     QX_SDK_Cleanup(); /* waits for the download's threads */
-    EXPECT_EQ(qx::record_threads_running(), 0u);
+    EXPECT_EQ(qx::job_threads_running(), 0u);
     EXPECT_TRUE(results().empty());
     EXPECT_TRUE(idle());
     ASSERT_EQ(QX_SDK_Initiate(), ERR_SDK_SUCCEED);

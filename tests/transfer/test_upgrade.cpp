@@ -150,7 +150,7 @@ TEST_F(UpgradeTest, WithoutATrapTheWatchdogReportsTheTimeOutThenTheLoss)
 {
     upgrade_cfg.trap_result = -1;
     reinstall();
-    qx::set_upgrade_timings(5, 20, 10);
+    qx::set_job_timings({5, 0, 20, 10});
     const std::string pkg = package({{"uimage.bin", kImage}, {"VERSION", line("uimage.bin")}});
     ASSERT_EQ(QX_SDK_Upgrade(user_id.c_str(), pkg.c_str(), 0), ERR_SDK_SUCCEED);
     EXPECT_EQ(typed(reports(2)), done_and_lost(ERR_SDK_UPDATE_TIMEOUT));
@@ -342,7 +342,7 @@ TEST_F(UpgradeTest, AThreadOfADroppedSessionNeverTouchesALaterSessionInItsEntry)
      * entry: the watchdog's end must neither report nor delete the new session */
     upgrade_cfg.trap_result = -1;
     reinstall();
-    qx::set_upgrade_timings(100, 50, 10); /* 5 s for the logout and the new login */
+    qx::set_job_timings({100, 0, 50, 10}); /* 5 s for the logout and the new login */
     const std::string pkg = package({{"uimage.bin", kImage}, {"VERSION", line("uimage.bin")}});
     ASSERT_EQ(QX_SDK_Upgrade(user_id.c_str(), pkg.c_str(), 0), ERR_SDK_SUCCEED);
     ASSERT_TRUE(dev.wait_for("SDK-StartUpdate", 1, 10s));

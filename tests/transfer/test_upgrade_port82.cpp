@@ -68,7 +68,7 @@ TEST_F(UpgradePort82Test, TheWatchdogGivingUpStopsTheFileSends)
     /* every send, on either port, asks for another try: only the watchdog ends it */
     for (fakedev::Device *d : {&dev, dev82.get()})
         d->on("SDK-SendData", [](const fakedev::Request &) { return fakedev::Reply::fault11(kNotProcessed); });
-    qx::set_upgrade_timings(10, 50, 10);
+    qx::set_job_timings({10, 0, 50, 10});
     const std::string pkg = package({{"uimage.bin", kImage}, {"VERSION", line("uimage.bin")}});
     ASSERT_EQ(QX_SDK_Upgrade(user_id.c_str(), pkg.c_str(), 0), ERR_SDK_SUCCEED);
     EXPECT_EQ(typed(reports(2)), done_and_lost(ERR_SDK_UPDATE_TIMEOUT));

@@ -17,7 +17,7 @@ protected:
     {
         TransferTest::SetUp();
         /* rounds of 50 ms: a test that waits for the watchdog waits 15 s at most */
-        qx::set_upgrade_timings(300, 50, 10);
+        qx::set_job_timings({300, 0, 50, 10});
         camera = fakedev::install_upgrade(dev, upgrade_cfg);
         Sink::get().clear();
         dev.clear(); /* the login's requests */
@@ -25,7 +25,7 @@ protected:
     void TearDown() override
     {
         TransferTest::TearDown();
-        qx::set_upgrade_timings(0, 0, 0);
+        qx::set_job_timings({});
     }
     /* Installs the camera's upgrade side again with the fixture's configuration. */
     void reinstall() { camera = fakedev::install_upgrade(dev, upgrade_cfg); }

@@ -121,8 +121,7 @@ TEST_F(UpgradeTest, OnlyAWellFormedTrapFromTheDeviceEndsTheWait)
     EXPECT_TRUE(Sink::get().logged(" Receive a error Trap msg from ["));
     EXPECT_TRUE(Sink::get().logged("Recv socket msg: lRecvPacketLen[" + std::to_string(too_long.size()) + "]."));
 #else /* Winsock tells only that a datagram was longer than the buffer */
-    EXPECT_TRUE(
-        Sink::get().logged("Recv socket msg: lRecvPacketLen[" + std::to_string(qx::kTrapBufferBytes + 1) + "]."));
+    EXPECT_TRUE(Sink::get().logged("Recv socket msg: lRecvPacketLen[513].")); /* the 512-byte buffer and one more */
 #endif
 }
 

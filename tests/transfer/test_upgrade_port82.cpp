@@ -21,7 +21,7 @@ protected:
         {
             try
             {
-                dev82.reset(new fakedev::Device(qx::kUpgradeDevicePort));
+                dev82.reset(new fakedev::Device(82));
             }
             catch (const std::exception &)
             {

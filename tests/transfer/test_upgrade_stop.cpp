@@ -107,7 +107,7 @@ TEST_F(UpgradeStopTest, TheStopEndsAConnectToADeviceThatNeverCompletesTheHandsha
     qx::copy_text(job->szUpdateFile, sizeof job->szUpdateFile, pkg.c_str(), pkg.size() + 1, 255);
     ASSERT_EQ(QX_SDK_StartUpdateThreads(job), ERR_SDK_SUCCEED);
     ASSERT_TRUE(stalled.wait_connect_pending(10s));
-    expect_prompt_stop(qx::kDefaultTimeoutSeconds);
+    expect_prompt_stop(40); /* the call's connect time-out, 40 s */
     EXPECT_EQ(job.use_count(), 1) << "the upgrade's threads have let the upgrade go";
 }
 

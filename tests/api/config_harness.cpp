@@ -537,7 +537,7 @@ void ConfigExport::SetUpTestSuite()
 
 void ConfigExport::TearDownTestSuite()
 {
-    QX_SDK_Cleanup();
+    qx_test::bounded_cleanup();
     delete s_dev;
     s_dev = nullptr;
     qx::set_keepalive_interval(0);

@@ -300,7 +300,7 @@ TEST_F(UpgradeTest, OfTwoUpgradesStartedTogetherOnlyOneRuns)
         if (round > 0)
         {
             /* the last round's upgrade is given up by the library's stop */
-            QX_SDK_Cleanup();
+            qx_test::bounded_cleanup();
             ASSERT_EQ(QX_SDK_Initiate(), ERR_SDK_SUCCEED);
             ASSERT_EQ(login(), user_id);
         }
@@ -329,7 +329,7 @@ TEST_F(UpgradeTest, TheLibrarysStopEndsARunningUpgradeWithoutAReport)
     ASSERT_EQ(QX_SDK_Upgrade(user_id.c_str(), pkg.c_str(), 0), ERR_SDK_SUCCEED);
     ASSERT_TRUE(dev.wait_for("SDK-StartUpdate", 1, 10s));
     const auto t0 = std::chrono::steady_clock::now();
-    QX_SDK_Cleanup();
+    qx_test::bounded_cleanup();
     EXPECT_LT(std::chrono::steady_clock::now() - t0, 5s) << "the trap wait ends with the stop, not with the watchdog";
     EXPECT_TRUE(Sink::get().report_events().empty());
     ASSERT_EQ(QX_SDK_Initiate(), ERR_SDK_SUCCEED);

@@ -49,7 +49,7 @@ protected:
     void expect_prompt_stop(int timeout_s)
     {
         const auto t0 = std::chrono::steady_clock::now();
-        QX_SDK_Cleanup();
+        qx_test::bounded_cleanup();
         const auto waited = std::chrono::steady_clock::now() - t0;
         EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count(), timeout_s * 1000 / 3)
             << "milliseconds";

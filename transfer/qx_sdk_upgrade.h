@@ -160,6 +160,9 @@ void set_upgrade_timings(ULONG ulRounds, ULONG ulRoundMs, ULONG ulNotifyPauseMs)
 ULONG upgrade_watchdog_rounds();
 ULONG upgrade_watchdog_round_ms();
 ULONG upgrade_notify_pause_ms();
+/* Test-only: the threads of the upgrades that are still running; at 0 every upgrade has
+ * sent and reported all it will. */
+unsigned upgrade_threads_running();
 } // namespace qx
 
 /* ------------------------------------------------------------------------- */

@@ -292,3 +292,9 @@ ULONG qx::upgrade_notify_pause_ms()
 {
     return gulNotifyPauseMs.load();
 }
+
+unsigned qx::upgrade_threads_running()
+{
+    std::lock_guard<std::mutex> lock(gJobsMutex);
+    return static_cast<unsigned>(giJobThreads);
+}

@@ -351,7 +351,7 @@ TEST_F(UpgradeTest, AThreadOfADroppedSessionNeverTouchesALaterSessionInItsEntry)
     ASSERT_EQ(user(), entry) << "the same entry";
     const std::vector<SessionReport> got = reports(1);
     EXPECT_EQ(typed(got), (std::vector<std::pair<ULONG, ULONG>>{{QX_SDK_REPORT_UPDATE_RESULT, ERR_SDK_UPDATE_TIMEOUT}}));
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(upgrades_done());
     EXPECT_EQ(Sink::get().report_events().size(), 1u) << "no loss of the new session";
     EXPECT_EQ(user(), entry) << "the new session stays";
     EXPECT_EQ(QX_SDK_Upgrade(user_id.c_str(), pkg.c_str(), 0), ERR_SDK_SUCCEED) << "and may upgrade";

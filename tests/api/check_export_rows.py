@@ -11,13 +11,17 @@ import re
 import subprocess
 import sys
 
-include_dir, rows_dir, departure_list, program, families = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5:]
+include_dir, rows_dir, departure_list, program = sys.argv[1:5]
+families = sys.argv[5:]
 faults = []
 
 
+TOKENS = re.compile(r"\"(?:\\.|[^\"\\])*\"|'(?:\\.|[^'\\])*'|/\*.*?\*/|//[^\n]*", re.S)
+
+
 def without_comments(text):
-    text = re.sub(r"/\*.*?\*/", " ", text, flags=re.S)
-    return re.sub(r"//[^\n]*", " ", text)
+    """The text with its comments blanked; texts and characters in quotes stay."""
+    return TOKENS.sub(lambda m: m.group(0) if m.group(0)[0] in "\"'" else " ", text)
 
 
 def declared(header):
@@ -88,7 +92,7 @@ for line in listing.splitlines():
         registered.add(suite + line.strip())
 
 # Each departure test's body and the file-scope tables ("kName[] = { ... };") of its source.
-sources = {path: without_comments(open(path, encoding="utf-8").read()) for path in sorted(glob.glob(f"{rows_dir}/*.cpp"))}
+sources = {p: without_comments(open(p, encoding="utf-8").read()) for p in sorted(glob.glob(f"{rows_dir}/*.cpp"))}
 
 def braced(text, at):
     """The text from the brace at `at` to its partner (texts and characters in quotes skipped)."""
@@ -110,7 +114,8 @@ def braced(text, at):
 
 
 def body_of(suite_name, test_name):
-    pattern = re.compile(r"^\s*TEST(?:_F|_P)?\s*\(\s*%s\s*,\s*%s\s*\)\s*\{" % (re.escape(suite_name), re.escape(test_name)), re.M)
+    header = r"^\s*TEST(?:_F|_P)?\s*\(\s*%s\s*,\s*%s\s*\)\s*\{" % (re.escape(suite_name), re.escape(test_name))
+    pattern = re.compile(header, re.M)
     for text in sources.values():
         m = pattern.search(text)
         if m:
@@ -136,7 +141,8 @@ for name, entries in sorted(departures.items()):
         calls = re.compile(r"\b%s\b" % re.escape(name))
         if calls.search(body):
             continue
-        if not any(calls.search(table) and re.search(r"\b%s\b" % table_name, body) for table_name, table in tables_of(text).items()):
+        tables = tables_of(text)
+        if not any(calls.search(table) and re.search(r"\b%s\b" % name_of, body) for name_of, table in tables.items()):
             faults.append(f"{where}: {test} does not call it")
 
 for f in faults:

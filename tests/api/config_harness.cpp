@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -120,6 +121,16 @@ XmlTree &array_item(XmlTree &array, int item)
     return *array.children[static_cast<size_t>(item)].second;
 }
 
+/* A CHAR array as it travels: one item per byte, its value in decimal, zeros behind the
+ * text up to the array's size. */
+std::string char_items(const std::string &text, size_t size)
+{
+    std::string s;
+    for (size_t i = 0; i < size; ++i)
+        s += "<item>" + std::to_string(i < text.size() ? static_cast<int>(text[i]) : 0) + "</item>";
+    return s;
+}
+
 /* The elements that carry the fields' "out" values, each plus add. */
 std::string fields_xml(const std::vector<Field> &fields, ULONG add)
 {
@@ -133,7 +144,7 @@ std::string fields_xml(const std::vector<Field> &fields, ULONG add)
             if (s.item >= 0)
                 at = &array_item(*at, s.item);
         }
-        at->text = std::to_string(f.out + add);
+        at->text = f.text ? char_items(std::to_string(f.out + add), f.text) : std::to_string(f.out + add);
     }
     return root.write();
 }
@@ -148,7 +159,10 @@ void TypeInfo::fill_in(void *p) const
 {
     unsigned char *b = static_cast<unsigned char *>(p);
     for (const Field &f : fields)
-        std::memcpy(b + f.offset, &f.in, sizeof(ULONG));
+        if (f.text)
+            std::snprintf(reinterpret_cast<char *>(b + f.offset), f.text, "%lu", static_cast<unsigned long>(f.in));
+        else
+            std::memcpy(b + f.offset, &f.in, sizeof(ULONG));
     for (const ListPart &l : list)
     {
         std::memcpy(b + l.count_at, &kSetItems, sizeof(ULONG));
@@ -175,8 +189,19 @@ std::string TypeInfo::list_answer(ULONG stated, ULONG arrived) const
 
 ULONG TypeInfo::read(const void *p, const Field &f) const
 {
+    const unsigned char *at = static_cast<const unsigned char *>(p) + f.offset;
+    if (f.text)
+    {
+        /* the characters up to the terminator or the array's end; anything but digits
+         * reads as a value no row uses */
+        const char *text = reinterpret_cast<const char *>(at);
+        const std::string s(text, std::find(text, text + f.text, '\0'));
+        if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos || s.size() > 9)
+            return 0xFFFFFFFFu;
+        return static_cast<ULONG>(std::stoul(s));
+    }
     ULONG v;
-    std::memcpy(&v, static_cast<const unsigned char *>(p) + f.offset, sizeof v);
+    std::memcpy(&v, at, sizeof v);
     return v;
 }
 
@@ -386,7 +411,9 @@ void parse_row(Case &c, const std::string &line)
     if (c.checked)
         c.check = parse_text(f[4]);
     c.no_session = parse_text(f[5]);
-    c.failure = parse_text(f[6]);
+    c.own_failure = trim(f[6]) != "none";
+    if (c.own_failure)
+        c.failure = parse_text(f[6]);
     if (!trim(f[7]).empty())
         for (const std::string &entry : split(f[7], ";;"))
         {
@@ -510,7 +537,7 @@ void ConfigExport::SetUpTestSuite()
 
 void ConfigExport::TearDownTestSuite()
 {
-    QX_SDK_Cleanup();
+    qx_test::bounded_cleanup();
     delete s_dev;
     s_dev = nullptr;
     qx::set_keepalive_interval(0);
@@ -537,6 +564,24 @@ std::vector<fakedev::Request> ConfigExport::sent()
 
 namespace
 {
+/* What a field's element carries: a number, or the text of a CHAR array's items. */
+std::string sent_value(const fakedev::Node &n, const Field &f)
+{
+    if (!f.text)
+        return n.text;
+    std::string s;
+    for (const fakedev::Node &c : n.children)
+    {
+        if (c.local() != "item")
+            continue;
+        const int v = std::atoi(c.text.c_str());
+        if (v == 0)
+            break;
+        s += static_cast<char>(v);
+    }
+    return s;
+}
+
 const fakedev::Node *find_path(const fakedev::Node *n, const std::string &path)
 {
     for (const Step &s : steps_of(path))
@@ -643,9 +688,9 @@ void ConfigExport::expect_request(const fakedev::Request &r, const CallArgs &arg
             for (const Field &f : t.fields)
             {
                 const fakedev::Node *v = find_path(n, f.path);
-                EXPECT_TRUE(v && v->text == std::to_string(f.in))
+                EXPECT_TRUE(v && sent_value(*v, f) == std::to_string(f.in))
                     << m.name << "." << f.path << ": expected " << f.in << ", sent "
-                    << (v ? "\"" + v->text + "\"" : "nothing");
+                    << (v ? "\"" + sent_value(*v, f) + "\"" : "nothing");
             }
             for (const ListPart &l : t.list)
             {
@@ -854,11 +899,22 @@ TEST_P(ConfigExport, DeviceFault)
     expect_request(reqs[0], args, user);
 
     std::vector<LogLine> lines = logs();
-    expect_single_line(lines, c.failure, 4, kFaultCode, user.c_str());
     size_t failure_at = lines.size();
-    for (size_t i = 0; i < lines.size(); ++i)
-        if (c.failure.matches(lines[i].text, user.c_str()))
-            failure_at = i;
+    if (c.own_failure)
+    {
+        expect_single_line(lines, c.failure, 4, kFaultCode, user.c_str());
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (c.failure.matches(lines[i].text, user.c_str()))
+                failure_at = i;
+    }
+    else
+        for (const LogLine &l : lines)
+        {
+            bool row_line = false;
+            for (const LogExpectation &e : c.logs)
+                row_line = row_line || e.text.matches(l.text, user.c_str(), false);
+            EXPECT_FALSE(l.file == kSourceName && l.level == 4 && !row_line) << "a failure line of its own: " << l.text;
+        }
     for (const LogExpectation &e : c.logs)
     {
         SCOPED_TRACE(std::string(when_name(e.when)) + ": " + e.text.show());

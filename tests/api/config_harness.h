@@ -21,6 +21,8 @@
  *                  size; $len in the request members stands for it.
  * check text       the 358 line; "none" when the export makes no check of its own (a NULL
  *                  user ID or pointer then gives 459 with the no-session text)
+ * failure text     the line of a failed call; "none" when the export logs none of its own
+ *                  (only the fault mapping's line is logged then)
  * texts            printf formats as the export logs them: %p matches anything, %s is the
  *                  user ID, other conversions take the values listed after " @ "
  *                  (comma-separated); in double quotes the text is compared exactly,
@@ -104,6 +106,7 @@ struct Case
     ULONG answer_value = 0;
     ULONG stated = 0, arrived = 0; /* List */
     bool checked = true;
+    bool own_failure = true;
     Text check, no_session, failure;
     std::vector<LogExpectation> logs;
 

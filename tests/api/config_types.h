@@ -7,6 +7,8 @@
  * element is built from the "out" values, which must arrive in the caller's structure.
  * Paths name nested fields with dots and fixed-array items with [i]:
  * "stPortTypeInfo.ulPortId", "astPoints[0].ulY" (on the wire <astPoints><item>...).
+ * A text field (QX_API_FT, a CHAR array) holds its value as decimal text, which travels
+ * as the same characters as a number would.
  *
  * A list block (a header ending with the count, then the elements) registers with
  * QX_API_LIST_TYPE: its wire element, where its count and elements stand and their wire
@@ -34,6 +36,7 @@ struct Field
     size_t offset;
     ULONG in;
     ULONG out;
+    size_t text = 0; /* a CHAR array of this many bytes; 0: a ULONG */
 };
 
 /* The list part of a list block. */
@@ -79,6 +82,7 @@ template <typename T> const TypeInfo &type_info();
 /* "in" values default to 41, 42, ... in field order; "out" to in + 500. */
 #define QX_API_F(T, path) qx_api_test::Field{#path, offsetof(T, path), 0, 0}
 #define QX_API_FV(T, path, in, out) qx_api_test::Field{#path, offsetof(T, path), (in), (out)}
+#define QX_API_FT(T, path) qx_api_test::Field{#path, offsetof(T, path), 0, 0, sizeof(((T *)0)->path)}
 #define QX_API_TYPE(T, ...)                                                                                      \
     template <> const qx_api_test::TypeInfo &qx_api_test::type_info<T>()                                         \
     {                                                                                                            \

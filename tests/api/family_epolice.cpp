@@ -28,7 +28,7 @@ QX_API_TYPE(QUVO_QX_TRAFFICLIGHT_INTENSIFY_S, )
 QX_API_TYPE(QUVO_QX_BREAKRULE_PARAM_CFG_S, QX_API_F(QUVO_QX_BREAKRULE_PARAM_CFG_S, ulStopRedLightTime),
             QX_API_F(QUVO_QX_BREAKRULE_PARAM_CFG_S, aulReserved[59]))
 
-QX_API_FAMILY(epolice, "epolice.cases", QX_API_INVOKER(QX_SDK_SetCamBasicCfg), QX_API_INVOKER(QX_SDK_GetEPDrivewayCfg),
+QX_API_FAMILY(epolice, "epolice.cases", QX_API_INVOKER(QX_SDK_GetCamBasicCfg), QX_API_INVOKER(QX_SDK_SetCamBasicCfg), QX_API_INVOKER(QX_SDK_GetEPDrivewayCfg),
               QX_API_INVOKER(QX_SDK_SetEPDrivewayCfg), QX_API_INVOKER(QX_SDK_GetEPVideoDetectCfg),
               QX_API_INVOKER(QX_SDK_SetEPVideoDetectCfg), QX_API_INVOKER(QX_SDK_GetEpVideoDetectExpandCfg),
               QX_API_INVOKER(QX_SDK_SetEpVideoDetectExpandCfg), QX_API_INVOKER(QX_SDK_GetDetectAreaCfg),

@@ -35,7 +35,7 @@ public:
     static void TearDownTestSuite()
     {
         QX_SDK_Logout(s_user.c_str());
-        QX_SDK_Cleanup();
+        qx_test::bounded_cleanup();
         delete s_dev;
         s_dev = nullptr;
         QX_SDK_RegWriteLogCallBack(nullptr);

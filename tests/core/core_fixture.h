@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "fakedev.h"
+#include "qx_bounded_cleanup.h"
 #include "qx_sdk_core.h"
 
 struct LogLine
@@ -103,7 +104,7 @@ protected:
     }
     void TearDown() override
     {
-        QX_SDK_Cleanup();
+        qx_test::bounded_cleanup();
         qx::set_keepalive_interval(0);
         QX_SDK_RegWriteLogCallBack(nullptr);
         QX_SDK_RegReportCallBack(nullptr);

@@ -161,7 +161,7 @@ TEST_F(KeepAliveTest, TheStopEndsTheThreadDuringASweep)
     }
     ASSERT_TRUE(dev.wait_for("SDK-UserKeepAlive", 1, kWait));
     auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(QX_SDK_Cleanup(), ERR_SDK_SUCCEED);
+    EXPECT_EQ(qx_test::bounded_cleanup(), ERR_SDK_SUCCEED);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4)) << "a hang guard";
     EXPECT_EQ(dev.count("SDK-UserKeepAlive"), 1u) << "no session after the call in flight";
     EXPECT_FALSE(Sink::get().logged("QX UserKeepAlive failed")) << "the call cut short is no failure";
@@ -180,7 +180,7 @@ TEST_F(KeepAliveTest, TheStopDoesNotWaitForADeviceThatNeverCompletesTheConnect)
     ASSERT_EQ(QX_SDK_AddUser2List(&st), ERR_SDK_SUCCEED);
     ASSERT_TRUE(peer.wait_connect_pending(kWait)) << "the keep-alive waits for the handshake";
     auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(QX_SDK_Cleanup(), ERR_SDK_SUCCEED);
+    EXPECT_EQ(qx_test::bounded_cleanup(), ERR_SDK_SUCCEED);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4)) << "a hang guard";
     EXPECT_FALSE(peer.connect_pending()) << "the connect was given up";
     EXPECT_FALSE(Sink::get().logged("QX UserKeepAlive failed")) << "the call cut short is no failure";

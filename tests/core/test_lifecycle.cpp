@@ -3,8 +3,8 @@
 
 TEST(Lifecycle, StopWithoutStartReturnsAtOnce)
 {
-    EXPECT_EQ(QX_SDK_Cleanup(), ERR_SDK_SUCCEED);
-    EXPECT_EQ(QX_SDK_Cleanup(), ERR_SDK_SUCCEED);
+    EXPECT_EQ(qx_test::bounded_cleanup(), ERR_SDK_SUCCEED);
+    EXPECT_EQ(qx_test::bounded_cleanup(), ERR_SDK_SUCCEED);
 }
 
 TEST(Lifecycle, StartTwiceStopTwiceRestart)
@@ -12,13 +12,13 @@ TEST(Lifecycle, StartTwiceStopTwiceRestart)
     ASSERT_EQ(QX_SDK_Initiate(), ERR_SDK_SUCCEED);
     EXPECT_EQ(QX_SDK_Initiate(), ERR_SDK_SUCCEED) << "a second start leaves the running library as it is";
     EXPECT_EQ(gbKeepaliveTrdIdle.load(), 0u) << "one keep-alive thread runs";
-    EXPECT_EQ(QX_SDK_Cleanup(), ERR_SDK_SUCCEED);
+    EXPECT_EQ(qx_test::bounded_cleanup(), ERR_SDK_SUCCEED);
     EXPECT_EQ(gbKeepaliveTrdIdle.load(), 1u);
     EXPECT_EQ(gpstUserStateMutex, nullptr);
     EXPECT_EQ(gpstReqKeepaliveTrdExit, nullptr);
-    EXPECT_EQ(QX_SDK_Cleanup(), ERR_SDK_SUCCEED);
+    EXPECT_EQ(qx_test::bounded_cleanup(), ERR_SDK_SUCCEED);
     ASSERT_EQ(QX_SDK_Initiate(), ERR_SDK_SUCCEED);
-    EXPECT_EQ(QX_SDK_Cleanup(), ERR_SDK_SUCCEED);
+    EXPECT_EQ(qx_test::bounded_cleanup(), ERR_SDK_SUCCEED);
 }
 
 using LifecycleWithDevice = CoreTest;
@@ -26,7 +26,7 @@ using LifecycleWithDevice = CoreTest;
 TEST_F(LifecycleWithDevice, SessionsStayInTheTableAcrossAStop)
 {
     std::string id = login();
-    ASSERT_EQ(QX_SDK_Cleanup(), ERR_SDK_SUCCEED);
+    ASSERT_EQ(qx_test::bounded_cleanup(), ERR_SDK_SUCCEED);
     EXPECT_NE(QX_SDK_GetUserByUserID(id.c_str()), nullptr);
     EXPECT_EQ(dev.count("SDK-Logout"), 0u);
 }

@@ -165,7 +165,7 @@ TEST_F(SessionTest, AFullTableEndsTheNewSessionOnTheDevice)
     dev.on("SDK-Logout", [](const fakedev::Request &) {
         return fakedev::Reply::soap("<SDK-LogoutResponse><plResult>0</plResult></SDK-LogoutResponse>");
     });
-    for (int i = 0; i < qx::kMaxUsers; ++i)
+    for (int i = 0; i < 256; ++i) /* the table's entries */
     {
         QX_SDK_USER_LOGIN_INFO_S st = login_record();
         ASSERT_EQ(QX_SDK_Login(&st), ERR_SDK_SUCCEED) << i;

@@ -108,7 +108,7 @@ TEST_F(SessionRaceTest, TheTrapRelayServesOnlyAnUpgradingSessionOfThatDevice)
     EXPECT_EQ(QX_SDK_GetUserByIPAddr(loopback(), bytes(trap), len(trap)), user);
     EXPECT_EQ(std::string(reinterpret_cast<const char *>(user->stUpdateInfo.aucTrap), user->stUpdateInfo.ulTrapLen),
               trap);
-    const std::string too_long(qx::kTrapBufferBytes + 1, 't');
+    const std::string too_long(513, 't'); /* one byte more than the trap wait receives */
     EXPECT_EQ(QX_SDK_GetUserByIPAddr(loopback(), bytes(too_long), len(too_long)), nullptr);
     EXPECT_EQ(user->stUpdateInfo.ulTrapLen, len(trap)) << "the stored trap is kept";
     EXPECT_EQ(QX_SDK_GetUserByIPAddr(0, bytes(trap), len(trap)), nullptr);

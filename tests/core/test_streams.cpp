@@ -74,7 +74,7 @@ TEST_F(StreamTest, TheStopFreesTheList)
 {
     QX_SDK_STREAM_RECORD_S r = rec(1, "a", "s");
     ASSERT_EQ(QX_SDK_AddStream2List(&r), ERR_SDK_SUCCEED);
-    ASSERT_EQ(QX_SDK_Cleanup(), ERR_SDK_SUCCEED);
+    ASSERT_EQ(qx_test::bounded_cleanup(), ERR_SDK_SUCCEED);
     ASSERT_EQ(QX_SDK_Initiate(), ERR_SDK_SUCCEED);
     CHAR out[48];
     EXPECT_EQ(QX_SDK_GetDevStreamByHandle(1, out), ERR_SDK_COMMON_FAIL);

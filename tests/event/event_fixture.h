@@ -143,7 +143,9 @@ protected:
         QX_SDK_USER_INFO_S *u = QX_SDK_GetUserByUserID(user_id.c_str());
         QX_SDK_SUBSCRIBE_SLOT_S s;
         std::memset(&s, 0, sizeof s);
-        if (u)
+        if (u && static_cast<size_t>(i) >= sizeof u->astSubscribe / sizeof u->astSubscribe[0])
+            ADD_FAILURE() << "the session holds no slot " << i;
+        else if (u)
         {
             qx::Lock state(gpstUserStateMutex);
             s = u->astSubscribe[i];

@@ -139,7 +139,7 @@ TEST_F(EventServerTest, TheStopDoesNotWaitForAnIdleConnection)
     ASSERT_TRUE(stall.connected());
     ASSERT_TRUE(server_advanced(qx::event_server_connections, connections, 1)) << "the server is now reading it";
     auto start = std::chrono::steady_clock::now();
-    ASSERT_EQ(QX_SDK_Cleanup(), ERR_SDK_SUCCEED);
+    ASSERT_EQ(qx_test::bounded_cleanup(), ERR_SDK_SUCCEED);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     EXPECT_TRUE(stall.closed_by_peer(std::chrono::seconds(1))) << "closed without an answer";
 }
@@ -160,7 +160,7 @@ TEST_F(EventServerTest, StopsWithTheLibraryAndReleasesItsPort)
     USHORT port = gusEventServerPort.load();
     EXPECT_TRUE(fakedev::this_process_listens_on(port)) << "the server listens before the stop";
     auto start = std::chrono::steady_clock::now();
-    ASSERT_EQ(QX_SDK_Cleanup(), ERR_SDK_SUCCEED);
+    ASSERT_EQ(qx_test::bounded_cleanup(), ERR_SDK_SUCCEED);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500));
     EXPECT_EQ(gusEventServerPort.load(), 0);
     EXPECT_TRUE(port != 0 && !fakedev::this_process_listens_on(port)) << "the listening socket is closed";

@@ -18,12 +18,12 @@ TEST(EventServerStart, WithoutAPortTheStartFailsAndNoPortIsAnnounced)
     EXPECT_EQ(QX_SDK_Initiate(), ERR_SDK_PORT_UNAVAILABLE);
     EXPECT_TRUE(Sink::get().logged("get usable port fail"));
     EXPECT_EQ(gusEventServerPort.load(), 0);
-    EXPECT_EQ(QX_SDK_Cleanup(), ERR_SDK_SUCCEED) << "nothing to stop";
+    EXPECT_EQ(qx_test::bounded_cleanup(), ERR_SDK_SUCCEED) << "nothing to stop";
     for (int fd : held)
         QUVO_SDK_closesocket(fd);
 
     ASSERT_EQ(QX_SDK_Initiate(), ERR_SDK_SUCCEED) << "a later start works";
     EXPECT_NE(gusEventServerPort.load(), 0);
-    EXPECT_EQ(QX_SDK_Cleanup(), ERR_SDK_SUCCEED);
+    EXPECT_EQ(qx_test::bounded_cleanup(), ERR_SDK_SUCCEED);
     QX_SDK_RegWriteLogCallBack(nullptr);
 }

@@ -9,6 +9,9 @@ using SubscribeTest = EventTest;
 
 namespace
 {
+/* The subscriptions one session holds. */
+constexpr int kSlots = 5;
+
 /* The subscription's initial termination time by the local year, as the device is told:
  * "P" + (2037 - year) + "Y", and never less than one year ("P1Y") from 2036 on. */
 const struct
@@ -94,7 +97,7 @@ TEST_F(SubscribeTest, LoginSubscribesToTheStatusTopicsWithAVerifiedDigest)
     EXPECT_EQ(s.ulInstance, 1u) << "the number after the first '=' of the address";
     EXPECT_EQ(s.ulSubscribeType, static_cast<ULONG>(QX_SDK_SUBSCRIBE_STATUS));
     EXPECT_EQ(std::string(s.szAddress), status_address);
-    for (int i = 1; i < qx::kMaxSubscriptions; ++i)
+    for (int i = 1; i < kSlots; ++i)
         EXPECT_EQ(slot(i).ulInstance, qx::kSubscribeFree);
 }
 
@@ -151,7 +154,7 @@ TEST_F(SubscribeTest, RefusedRequestsSendNothing)
 
 TEST_F(SubscribeTest, ASixthSubscriptionIsRefusedBeforeAnythingIsSent)
 {
-    for (int i = 1; i < qx::kMaxSubscriptions; ++i)
+    for (int i = 1; i < kSlots; ++i)
         subscribe_alarms();
     dev.clear();
     ULONG instance = 0;
@@ -242,7 +245,7 @@ TEST_F(SubscribeTest, ADeviceFaultGives357AndAnAnswerWithoutAddressRecordsNothin
                                     "</wsnt:SubscribeResponse>");
     });
     EXPECT_EQ(QX_SDK_EVENT_Subscribe(user_id.c_str(), QX_SDK_SUBSCRIBE_ALARM, &param, &instance), ERR_SDK_COMMON_FAIL);
-    for (int i = 1; i < qx::kMaxSubscriptions; ++i)
+    for (int i = 1; i < kSlots; ++i)
         EXPECT_EQ(slot(i).ulInstance, qx::kSubscribeFree);
 }
 

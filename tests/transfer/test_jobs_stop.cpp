@@ -122,7 +122,7 @@ TEST_P(SilentSwitchTest, TheStopEndsTheJobAtOnceAndNothingIsReportedAfterIt)
     const size_t reported = Sink::get().report_events().size(); /* the result, for the watched upgrades */
 
     const auto t0 = std::chrono::steady_clock::now();
-    QX_SDK_Cleanup();
+    qx_test::bounded_cleanup();
     const auto waited = std::chrono::steady_clock::now() - t0;
     EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count(), 2000) << "milliseconds";
     EXPECT_EQ(qx::job_threads_running(), 0u);
@@ -139,7 +139,7 @@ TEST_F(JobsStopTest, ARunOfTheLibraryLeavesNoFolderBehind)
     const std::string temp = folder("temp");
     const char *old = std::getenv(kTempVariable);
     const std::string saved = old ? old : "";
-    QX_SDK_Cleanup();
+    qx_test::bounded_cleanup();
     set_env(kTempVariable, temp + tx::kSep);
 
     ASSERT_EQ(QX_SDK_Initiate(), ERR_SDK_SUCCEED);
@@ -153,7 +153,7 @@ TEST_F(JobsStopTest, ARunOfTheLibraryLeavesNoFolderBehind)
     EXPECT_EQ(typed(reports(2)), done_and_lost(ERR_SDK_SUCCEED));
     const std::set<std::string> held = tx::tree(temp);
     EXPECT_FALSE(held.empty()) << "the unpacked package while the library runs";
-    QX_SDK_Cleanup();
+    qx_test::bounded_cleanup();
     EXPECT_EQ(tx::tree(temp), std::set<std::string>{}) << "of " << held.size() << " entries";
 
     /* started again, the library makes a new folder, and its stop removes that one too */
@@ -163,7 +163,7 @@ TEST_F(JobsStopTest, ARunOfTheLibraryLeavesNoFolderBehind)
     EXPECT_TRUE(tx::is_dir(root));
     EXPECT_EQ(held.count(std::filesystem::path(std::string(root, std::strlen(root) - 1)).filename().string()), 0u)
         << "a new folder";
-    QX_SDK_Cleanup();
+    qx_test::bounded_cleanup();
     EXPECT_FALSE(tx::exists(root));
     EXPECT_EQ(tx::tree(temp), std::set<std::string>{});
 

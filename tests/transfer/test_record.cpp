@@ -583,7 +583,7 @@ TEST_F(RecordTest, TheLibrarysStopEndsARunningDownloadWithoutAReport)
     });
     ASSERT_EQ(download(save), ERR_SDK_SUCCEED);
     ASSERT_TRUE(dev.wait_for("SDK-GetData", 1, 5s));
-    QX_SDK_Cleanup(); /* waits for the download's threads */
+    qx_test::bounded_cleanup(); /* waits for the download's threads */
     EXPECT_EQ(qx::job_threads_running(), 0u);
     EXPECT_TRUE(results().empty());
     EXPECT_TRUE(idle());

@@ -121,8 +121,7 @@ TEST_F(UpgradeTest, OnlyAWellFormedTrapFromTheDeviceEndsTheWait)
     EXPECT_TRUE(Sink::get().logged(" Receive a error Trap msg from ["));
     EXPECT_TRUE(Sink::get().logged("Recv socket msg: lRecvPacketLen[" + std::to_string(too_long.size()) + "]."));
 #else /* Winsock tells only that a datagram was longer than the buffer */
-    EXPECT_TRUE(
-        Sink::get().logged("Recv socket msg: lRecvPacketLen[" + std::to_string(qx::kTrapBufferBytes + 1) + "]."));
+    EXPECT_TRUE(Sink::get().logged("Recv socket msg: lRecvPacketLen[513].")); /* the 512-byte buffer and one more */
 #endif
 }
 
@@ -301,7 +300,7 @@ TEST_F(UpgradeTest, OfTwoUpgradesStartedTogetherOnlyOneRuns)
         if (round > 0)
         {
             /* the last round's upgrade is given up by the library's stop */
-            QX_SDK_Cleanup();
+            qx_test::bounded_cleanup();
             ASSERT_EQ(QX_SDK_Initiate(), ERR_SDK_SUCCEED);
             ASSERT_EQ(login(), user_id);
         }
@@ -330,7 +329,7 @@ TEST_F(UpgradeTest, TheLibrarysStopEndsARunningUpgradeWithoutAReport)
     ASSERT_EQ(QX_SDK_Upgrade(user_id.c_str(), pkg.c_str(), 0), ERR_SDK_SUCCEED);
     ASSERT_TRUE(dev.wait_for("SDK-StartUpdate", 1, 10s));
     const auto t0 = std::chrono::steady_clock::now();
-    QX_SDK_Cleanup();
+    qx_test::bounded_cleanup();
     EXPECT_LT(std::chrono::steady_clock::now() - t0, 5s) << "the trap wait ends with the stop, not with the watchdog";
     EXPECT_TRUE(Sink::get().report_events().empty());
     ASSERT_EQ(QX_SDK_Initiate(), ERR_SDK_SUCCEED);
@@ -352,7 +351,7 @@ TEST_F(UpgradeTest, AThreadOfADroppedSessionNeverTouchesALaterSessionInItsEntry)
     ASSERT_EQ(user(), entry) << "the same entry";
     const std::vector<SessionReport> got = reports(1);
     EXPECT_EQ(typed(got), (std::vector<std::pair<ULONG, ULONG>>{{QX_SDK_REPORT_UPDATE_RESULT, ERR_SDK_UPDATE_TIMEOUT}}));
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(upgrades_done());
     EXPECT_EQ(Sink::get().report_events().size(), 1u) << "no loss of the new session";
     EXPECT_EQ(user(), entry) << "the new session stays";
     EXPECT_EQ(QX_SDK_Upgrade(user_id.c_str(), pkg.c_str(), 0), ERR_SDK_SUCCEED) << "and may upgrade";

@@ -21,7 +21,7 @@ protected:
         {
             try
             {
-                dev82.reset(new fakedev::Device(qx::kUpgradeDevicePort));
+                dev82.reset(new fakedev::Device(82));
             }
             catch (const std::exception &)
             {
@@ -72,10 +72,9 @@ TEST_F(UpgradePort82Test, TheWatchdogGivingUpStopsTheFileSends)
     const std::string pkg = package({{"uimage.bin", kImage}, {"VERSION", line("uimage.bin")}});
     ASSERT_EQ(QX_SDK_Upgrade(user_id.c_str(), pkg.c_str(), 0), ERR_SDK_SUCCEED);
     EXPECT_EQ(typed(reports(2)), done_and_lost(ERR_SDK_UPDATE_TIMEOUT));
-    EXPECT_GE(dev82->count("SDK-SendData"), 1u);
-    std::this_thread::sleep_for(500ms); /* a send under way at the give-up may still arrive */
     const size_t sends = dev82->count("SDK-SendData");
-    std::this_thread::sleep_for(500ms);
-    EXPECT_EQ(dev82->count("SDK-SendData"), sends) << "no send after the give-up";
+    EXPECT_GE(sends, 1u);
+    ASSERT_TRUE(upgrades_done());
+    EXPECT_LE(dev82->count("SDK-SendData"), sends + 1) << "no send after the one under way at the give-up";
     EXPECT_EQ(dev82->count("SDK-StartUpdate"), 0u);
 }

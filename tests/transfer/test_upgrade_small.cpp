@@ -61,7 +61,8 @@ protected:
             return {};
         return {{QX_SDK_REPORT_UPDATE_RESULT, code}};
     }
-    /* Waits for what the kind reports, then a little more for anything unexpected. */
+    /* Waits for what the kind reports and for the end of its threads, after which nothing
+     * more can come. */
     std::vector<std::pair<ULONG, ULONG>> outcome(ULONG code)
     {
         size_t n = expected(code).size();
@@ -69,7 +70,7 @@ protected:
             reports(n);
         else
             EXPECT_TRUE(dev.wait_for(kind().operation, 1, 10s));
-        std::this_thread::sleep_for(200ms);
+        EXPECT_TRUE(upgrades_done());
         return typed(Sink::get().report_events());
     }
 };
@@ -119,7 +120,7 @@ TEST_P(SmallUpgradeTest, AFailedUploadIsReportedOnceWithItsCode)
     const std::string path = file();
     ASSERT_EQ(kind().start(user_id.c_str(), path.c_str()), ERR_SDK_SUCCEED);
     reports(1);
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(upgrades_done());
     EXPECT_EQ(typed(Sink::get().report_events()), expected(ERR_SDK_SERVER_NOT_INIT));
     EXPECT_EQ(dev.count(kind().operation), 0u);
     EXPECT_EQ(keepalive_switches(), (std::vector<std::string>{"1", "0"}));
@@ -131,7 +132,7 @@ TEST_P(SmallUpgradeTest, AFailedActivationIsReportedOnceWithItsCode)
     const std::string path = file();
     ASSERT_EQ(kind().start(user_id.c_str(), path.c_str()), ERR_SDK_SUCCEED);
     reports(1);
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(upgrades_done());
     EXPECT_EQ(typed(Sink::get().report_events()), expected(ERR_SDK_SERVER_NOT_INIT));
 }
 

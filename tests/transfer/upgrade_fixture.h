@@ -80,6 +80,19 @@ protected:
     {
         return {{QX_SDK_REPORT_UPDATE_RESULT, code}, {QX_SDK_REPORT_USER_OFFLINE, ERR_SDK_USER_OFFLINE}};
     }
+    /* Waits until every thread of every job (the upgrades among them) has ended: nothing is sent or reported
+     * after that. */
+    bool upgrades_done(std::chrono::milliseconds timeout = 20s)
+    {
+        auto end = std::chrono::steady_clock::now() + timeout;
+        while (qx::job_threads_running() != 0)
+        {
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            std::this_thread::sleep_for(5ms);
+        }
+        return true;
+    }
     /* Waits until the session has gone from the table. */
     bool session_gone(std::chrono::milliseconds timeout = 5s)
     {

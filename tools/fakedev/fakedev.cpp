@@ -374,6 +374,19 @@ Reply Reply::drip(const std::string &bytes, int ms)
     return r;
 }
 
+Reply Reply::trickle(const std::string &head, int ms)
+{
+    Reply r = drip(head, ms);
+    r.kind = Kind::Trickle;
+    return r;
+}
+
+std::string Reply::trickle_head()
+{
+    return "HTTP/1.1 200 OK\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Length: 1000000\r\n"
+           "Connection: close\r\n\r\n";
+}
+
 std::string xml_escape(const std::string &s)
 {
     std::string out;
@@ -736,6 +749,14 @@ void Device::serve(int fd, std::string peer)
                     break;
                 (void)send_all(fd, &c, 1);
                 std::this_thread::sleep_for(std::chrono::milliseconds(r.drip_ms));
+            }
+            break;
+        case Reply::Kind::Trickle:
+            if (!send_all(fd, r.bytes.data(), r.bytes.size()))
+                break;
+            /* a blank whenever the pause passes without the peer closing */
+            while (!m_stop && net_wait_readable(fd, r.drip_ms) == 0 && send_all(fd, " ", 1))
+            {
             }
             break;
         case Reply::Kind::Silence:

@@ -76,7 +76,8 @@ struct Reply
         Bytes,   /* send the bytes, then close */
         Silence, /* read the request, answer nothing, keep the connection open until the end */
         Close,   /* close the connection without answering */
-        Drip     /* send the bytes one at a time, drip_ms apart */
+        Drip,    /* send the bytes one at a time, drip_ms apart */
+        Trickle  /* send the bytes at once, then a blank every drip_ms until the peer closes */
     };
     Kind kind = Kind::Bytes;
     std::string bytes;
@@ -94,6 +95,12 @@ struct Reply
     static Reply silence();
     static Reply close();
     static Reply drip(const std::string &bytes, int ms);
+    /* A peer that never finishes its answer but never lets a wait for it run out either:
+     * head (an HTTP header, say) at once, then one blank every ms milliseconds. */
+    static Reply trickle(const std::string &head, int ms);
+    /* The head of an answer that trickles: an HTTP 200 header that announces a body of
+     * XML which then never comes. */
+    static std::string trickle_head();
 };
 
 /* The SOAP 1.1 envelope start tag with the namespace declarations the device uses. */

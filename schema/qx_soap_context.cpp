@@ -121,6 +121,10 @@ size_t deadline_recv(struct soap *soap, char *pcBuf, size_t ulLen)
     soap->errnum = 0;
     for (;;)
     {
+        /* looked at before every read: a peer whose data is always there must not outlast it */
+        const long long llMs = qx::peer_wait_ms(soap); /* never without limit: the message has a deadline */
+        if (llMs == 0)
+            return 0;
         const long r = qxp::socket_recv_now(static_cast<LONG>(sk), pcBuf, ulLen);
         if (r >= 0)
             return static_cast<size_t>(r);
@@ -130,9 +134,6 @@ size_t deadline_recv(struct soap *soap, char *pcBuf, size_t ulLen)
             soap->errnum = iErr;
             return 0;
         }
-        const long long llMs = qx::peer_wait_ms(soap); /* never without limit: the message has a deadline */
-        if (llMs == 0)
-            return 0;
         const int iWait = qxp::socket_wait_readable(static_cast<LONG>(sk), platform_ms(llMs));
         if (iWait == 0)
             return 0;
@@ -157,6 +158,9 @@ int deadline_send(struct soap *soap, const char *pcBuf, size_t ulLen)
     soap->errnum = 0;
     while (ulLen > 0)
     {
+        const long long llMs = qx::peer_wait_ms(soap, true); /* before every write, as before every read */
+        if (llMs == 0)
+            return SOAP_EOF;
         const long r = qxp::socket_send_now(static_cast<LONG>(sk), pcBuf, ulLen);
         if (r > 0)
         {
@@ -170,9 +174,6 @@ int deadline_send(struct soap *soap, const char *pcBuf, size_t ulLen)
             soap->errnum = iErr;
             return SOAP_EOF;
         }
-        const long long llMs = qx::peer_wait_ms(soap, true);
-        if (llMs == 0)
-            return SOAP_EOF;
         const int iWait = qxp::socket_wait_writable(static_cast<LONG>(sk), platform_ms(llMs));
         if (iWait == 0)
             return SOAP_EOF;

@@ -160,6 +160,11 @@ public:
     bool wait_for(const std::string &operation, size_t n, std::chrono::milliseconds timeout) const;
     void clear();
 
+    /* Takes each request slowly: at most bytes per read and a pause of ms after each read
+     * (bytes 0: as fast as it comes), as a device that drains its connection only now and
+     * then. */
+    void take_slowly(size_t bytes, int ms);
+
     /* Stops answering: new connections are accepted and closed at once (a device
      * that has gone away answers nothing, a refused port answers at once). */
     void go_silent(bool silent);
@@ -180,6 +185,8 @@ private:
     std::vector<Request> m_requests;
     size_t m_active = 0; /* connections being served */
     std::vector<int> m_open_fds;
+    size_t m_pace_bytes = 0;
+    int m_pace_ms = 0;
 };
 
 /* ------------------------------------------------------------------------- */

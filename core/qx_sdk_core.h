@@ -295,9 +295,6 @@ enum class InputWait
  * pulSlices, when given, counts the slices that went by without input. */
 InputWait wait_input(struct soap *soap, long long llMs, QUVO_SDK_SEM_S *pstStop,
                      std::atomic<unsigned long> *pulSlices = nullptr);
-/* A time-out of the toolkit (seconds, or microseconds when negative) in milliseconds; a
- * time-out below a millisecond is one. */
-long long toolkit_timeout_ms(int iTimeout);
 /* The same for a socket of the caller's: something to read, or for a listening socket a
  * connection to accept. */
 InputWait wait_readable(LONG lSocket, long long llMs, QUVO_SDK_SEM_S *pstStop,

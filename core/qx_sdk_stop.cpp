@@ -6,6 +6,7 @@
 #include <new>
 
 #include "qx_sdk_core.h"
+#include "qx_soap_context.h"
 #include "stdsoap2.h"
 
 namespace
@@ -60,12 +61,19 @@ int create_call_stop(struct soap *, struct soap_plugin *p, void *pArg)
 }
 
 /* The wait for the answer ends as soon as the stop is pending, as a receive time-out
- * would end it (nothing read, no error number). */
+ * would end it (nothing read, no error number). It lasts no longer than the receive
+ * time-out and what remains of the message's deadline. */
 size_t stoppable_recv(struct soap *soap, char *pcBuf, size_t ulLen)
 {
     const CallStop *pstCall = call_stop(soap);
-    const bool bLimited = soap->recv_timeout != 0; /* 0 waits without limit */
-    const long long llMs = bLimited ? qx::toolkit_timeout_ms(soap->recv_timeout) : kStopPollMs;
+    const long long llLimit = qx::peer_wait_ms(soap);
+    if (llLimit == 0)
+    {
+        soap->errnum = 0;
+        return 0; /* the message's time is up */
+    }
+    const bool bLimited = llLimit > 0; /* else it waits without limit, in slices */
+    const long long llMs = bLimited ? llLimit : kStopPollMs;
     for (;;)
     {
         const qx::InputWait enWait = qx::wait_input(soap, llMs, pstCall->pstStop);
@@ -119,14 +127,6 @@ bool qx::stop_pending(QUVO_SDK_SEM_S *pstStop)
         return false;
     (void)QUVO_SDK_sem_post(pstStop); /* left for the thread's own loop to take */
     return true;
-}
-
-long long qx::toolkit_timeout_ms(int iTimeout)
-{
-    if (iTimeout >= 0)
-        return 1000LL * iTimeout;
-    long long llMs = -static_cast<long long>(iTimeout) / 1000;
-    return llMs > 0 ? llMs : 1;
 }
 
 qx::InputWait qx::wait_input(struct soap *soap, long long llMs, QUVO_SDK_SEM_S *pstStop,

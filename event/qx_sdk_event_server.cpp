@@ -7,7 +7,6 @@
  * device's connection has 40 s for its request; a stop of the library ends the wait for a
  * connection or for a peer within a tenth of a second.
  */
-#include <chrono>
 #include <cstring>
 
 #include "qx_sdk_core.h"
@@ -72,47 +71,29 @@ int read_to_end(struct soap *soap)
     return SOAP_OK;
 }
 
-/* The time one connection has for its whole request. The receive time-out alone applies to
- * each read, and the toolkit reads on after a read that timed out (it takes the end of the
- * input for the end of the HTTP header), so a peer that stops sending would hold the server
- * for several time-outs; a connection's reads share one deadline instead, and the first read
- * that comes back empty ends the request. */
-struct QxRequestBudget
-{
-    size_t (*pfRecv)(struct soap *, char *, size_t); /* the toolkit's own receive */
-    std::chrono::steady_clock::time_point tDeadline;
-    bool bDone;
-};
+/* The reads of a request. The time one connection has for its whole request is the
+ * context's message deadline: the receive time-out alone would apply to each read, and the
+ * toolkit reads on after a read that timed out (it takes the end of the input for the end
+ * of the HTTP header), so a peer that stops sending would hold the server for several
+ * time-outs. Each wait here lasts no longer than what remains of the request's time, looks
+ * every 0.1 s whether the library stops, and once the time is up every further read ends
+ * at once. */
+using RecvPf = size_t (*)(struct soap *, char *, size_t);
+RecvPf g_pfRequestRecv = nullptr; /* the context's receive before this one */
 
-size_t budgeted_recv(struct soap *soap, char *pcBuf, size_t ulLen)
+size_t request_recv(struct soap *soap, char *pcBuf, size_t ulLen)
 {
-    QxRequestBudget *pstBudget = static_cast<QxRequestBudget *>(soap->user);
-    if (pstBudget->bDone)
-        return 0;
-    auto llLeftUs = std::chrono::duration_cast<std::chrono::microseconds>(pstBudget->tDeadline -
-                                                                          std::chrono::steady_clock::now())
-                        .count();
-    qx::InputWait enWait = llLeftUs > 0 ? qx::wait_input(soap, llLeftUs / 1000, gpstReqEventServerTrdExit, &gulReadWaits)
-                                        : qx::InputWait::TimedOut;
+    const long long llMs = qx::peer_wait_ms(soap);
+    const qx::InputWait enWait =
+        llMs > 0 ? qx::wait_input(soap, llMs, gpstReqEventServerTrdExit, &gulReadWaits) : qx::InputWait::TimedOut;
     if (enWait != qx::InputWait::Ready)
     {
         if (enWait == qx::InputWait::Stopped) /* the peer gets no answer */
             (void)soap->fshutdownsocket(soap, soap->socket, SOAP_SHUT_RDWR);
-        pstBudget->bDone = true;
+        soap->errnum = 0;
         return 0;
     }
-    llLeftUs = std::chrono::duration_cast<std::chrono::microseconds>(pstBudget->tDeadline -
-                                                                     std::chrono::steady_clock::now())
-                   .count();
-    if (llLeftUs <= 0)
-        llLeftUs = 1;
-    int iTimeout = soap->recv_timeout;
-    soap->recv_timeout = -static_cast<int>(llLeftUs); /* negative: microseconds */
-    size_t ulGot = pstBudget->pfRecv(soap, pcBuf, ulLen);
-    soap->recv_timeout = iTimeout;
-    if (ulGot == 0)
-        pstBudget->bDone = true;
-    return ulGot;
+    return g_pfRequestRecv(soap, pcBuf, ulLen);
 }
 
 /* The toolkit's own header parser, the same for every context. */
@@ -134,14 +115,14 @@ int bounded_parse_header(struct soap *soap, const char *pcKey, const char *pcVal
     return gpfParseHeader.load()(soap, pcKey, pcValue);
 }
 
-void setup_server_context(struct soap *soap, QxRequestBudget *pstBudget)
+void setup_server_context(struct soap *soap)
 {
     qx::event_prepare_request_context(soap);
+    soap->recv_timeout = kMaxRequestSeconds; /* and so the deadline of each request */
     soap->accept_timeout = qx::kEventAcceptTimeout;
     soap->bind_flags = qxp::socket_listen_bind_option();
-    pstBudget->pfRecv = soap->frecv;
-    soap->user = pstBudget;
-    soap->frecv = budgeted_recv;
+    g_pfRequestRecv = soap->frecv;
+    soap->frecv = request_recv;
 }
 
 /* Obtains a port and binds it; the port, or 0 with the failure logged and in *pulRet. */
@@ -210,9 +191,6 @@ void serve(struct soap *soap)
             soap_closesock(soap); /* closed unread */
             continue;
         }
-        QxRequestBudget *pstBudget = static_cast<QxRequestBudget *>(soap->user);
-        pstBudget->tDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(kMaxRequestSeconds);
-        pstBudget->bDone = false;
         (void)qx::event_serve_request(soap);
         soap_destroy(soap);
         soap_end(soap);
@@ -246,13 +224,12 @@ ULONG QX_SDK_EVENT_Server(void *)
     ULONG ulRet = ERR_SDK_SUCCEED;
     {
         qx::SoapContext ctx;
-        QxRequestBudget stBudget{};
         USHORT usPort = 0;
         if (!ctx)
             ulRet = ERR_SDK_NO_MEMORY;
         else
         {
-            setup_server_context(ctx.get(), &stBudget);
+            setup_server_context(ctx.get());
             usPort = bind_listening_port(ctx.get(), &ulRet);
         }
         if (usPort == 0)

@@ -4,7 +4,11 @@
  *   - devices that have gone (a new connection is accepted and closed at once, as by a
  *     device that went away or a refused port): the keep-alive fails at once;
  *   - devices that take the request and never answer: each holds the sweep for the
- *     keep-alive's 5-s receive time-out (the last figures; hung-devices 0 leaves them out).
+ *     keep-alive's 5-s receive time-out;
+ *   - devices that trickle: an HTTP header, then a byte every second, so that no wait
+ *     for them ever runs out: each holds the sweep for the keep-alive's 5-s time-out as
+ *     well, the deadline of the whole answer (the last figures; hung-devices 0 leaves the
+ *     hung and trickling ones out).
  * The wait between sweeps is shortened to 200 ms (the test-only interval hook); a sweep's
  * length is the time between the ends of two sweeps less that wait. The devices answer
  * again before a session could reach its third failure, so every sweep visits all 256.
@@ -33,10 +37,19 @@ namespace
 using Clock = std::chrono::steady_clock;
 constexpr ULONG kIntervalMs = 200;
 
+/* How the devices that stop answering do it. */
+enum class Fault
+{
+    Gone,   /* a new connection is accepted and closed at once */
+    Hung,   /* takes the keep-alive and never answers */
+    Trickle /* takes the keep-alive and answers a header, then a byte a second */
+};
+
 struct Camera
 {
     fakedev::Device dev;
-    std::atomic<bool> hung{false}; /* takes the keep-alive and never answers */
+    std::atomic<bool> hung{false};
+    std::atomic<bool> trickles{false};
 };
 
 /* Waits for the end of the next sweep; its time. */
@@ -48,36 +61,43 @@ Clock::time_point next_sweep_end()
     return Clock::now();
 }
 
-/* The length of the sweep that starts next, in ms, with the cameras [0, silent) gone
- * (gone) or hung while it runs. */
-double sweep_ms(std::vector<std::unique_ptr<Camera>> &cams, int silent, bool gone)
+/* The length of the sweep that starts next, in ms, with the cameras [0, silent) failing
+ * by enFault while it runs. */
+double sweep_ms(std::vector<std::unique_ptr<Camera>> &cams, int silent, Fault enFault)
 {
     Clock::time_point t0 = next_sweep_end(); /* the next sweep starts kIntervalMs from here */
     for (int i = 0; i < silent; ++i)
     {
-        if (gone)
+        if (enFault == Fault::Gone)
             cams[i]->dev.go_silent(true);
-        else
+        else if (enFault == Fault::Hung)
             cams[i]->hung = true;
+        else
+            cams[i]->trickles = true;
     }
     Clock::time_point t1 = next_sweep_end();
     for (int i = 0; i < silent; ++i)
     {
         cams[i]->dev.go_silent(false);
         cams[i]->hung = false;
+        cams[i]->trickles = false;
     }
     (void)next_sweep_end(); /* one good sweep: the failure counts are 0 again */
     return std::chrono::duration<double, std::milli>(t1 - t0).count() - kIntervalMs;
 }
 
-void print_sweep(std::vector<std::unique_ptr<Camera>> &cams, int silent, bool gone, int runs)
+void print_sweep(std::vector<std::unique_ptr<Camera>> &cams, int silent, Fault enFault, int runs)
 {
     std::vector<double> ms;
     for (int r = 0; r < runs; ++r)
-        ms.push_back(sweep_ms(cams, silent, gone));
+        ms.push_back(sweep_ms(cams, silent, enFault));
     std::sort(ms.begin(), ms.end());
-    std::printf("sweep of 256 sessions, %2d device(s) %-22s %9.1f ms (median of %d)\n", silent,
-                silent == 0 ? "silent:" : gone ? "gone:" : "hung (never answer):", ms[ms.size() / 2], runs);
+    const char *pcHow = silent == 0                ? "silent:"
+                        : enFault == Fault::Gone   ? "gone:"
+                        : enFault == Fault::Hung   ? "hung (never answer):"
+                                                   : "trickle (1 byte/s):";
+    std::printf("sweep of 256 sessions, %2d device(s) %-22s %9.1f ms (median of %d)\n", silent, pcHow,
+                ms[ms.size() / 2], runs);
 }
 } // namespace
 
@@ -99,11 +119,13 @@ int main(int argc, char **argv)
         fakedev::CameraConfig cfg;
         cfg.user_id = "k" + std::to_string(i);
         fakedev::install_camera(cam.dev, cfg);
-        std::atomic<bool> *pbHung = &cam.hung;
-        cam.dev.on("SDK-UserKeepAlive", [pbHung](const fakedev::Request &) {
-            return pbHung->load() ? fakedev::Reply::silence()
-                                  : fakedev::Reply::soap(
-                                        "<SDK-UserKeepAliveResponse><plResult>0</plResult></SDK-UserKeepAliveResponse>");
+        Camera *pstCam = &cam;
+        cam.dev.on("SDK-UserKeepAlive", [pstCam](const fakedev::Request &) {
+            if (pstCam->hung.load())
+                return fakedev::Reply::silence();
+            if (pstCam->trickles.load())
+                return fakedev::Reply::trickle(fakedev::Reply::trickle_head(), 1000);
+            return fakedev::Reply::soap("<SDK-UserKeepAliveResponse><plResult>0</plResult></SDK-UserKeepAliveResponse>");
         });
         QX_SDK_USER_LOGIN_INFO_S st = qx_bench::login_record(cam.dev, cfg);
         if (QX_SDK_Login(&st) != ERR_SDK_SUCCEED)
@@ -114,14 +136,17 @@ int main(int argc, char **argv)
     }
     (void)next_sweep_end(); /* warm-up */
 
-    print_sweep(cams, 0, true, 5);
-    print_sweep(cams, 1, true, 5);
-    print_sweep(cams, 10, true, 5);
+    print_sweep(cams, 0, Fault::Gone, 5);
+    print_sweep(cams, 1, Fault::Gone, 5);
+    print_sweep(cams, 10, Fault::Gone, 5);
     if (hung > 0)
     {
-        print_sweep(cams, 1, false, 1);
-        if (hung > 1)
-            print_sweep(cams, hung, false, 1);
+        for (Fault enFault : {Fault::Hung, Fault::Trickle})
+        {
+            print_sweep(cams, 1, enFault, 1);
+            if (hung > 1)
+                print_sweep(cams, hung, enFault, 1);
+        }
     }
     size_t keepalives = 0;
     for (auto &cam : cams)

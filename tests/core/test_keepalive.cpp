@@ -4,7 +4,9 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include "fakedev_stalled.h"
 #include "qx_soap_context.h"
@@ -141,6 +143,61 @@ TEST_F(KeepAliveTest, ADeviceThatNeverAnswersFailsAfterTheFiveSecondTimeOut)
     EXPECT_TRUE(Sink::get().logged("user[admin 1001] QX UserKeepAlive failed for 1 time."));
     EXPECT_GT(waited, std::chrono::seconds(3)) << "the receive time-out, not at once";
     EXPECT_NE(QX_SDK_GetUserByUserID(id.c_str()), nullptr);
+}
+
+TEST_F(KeepAliveTest, ADeviceThatTricklesItsAnswerHoldsTheSweepForTheFiveSecondTimeOutOnly)
+{
+    /* beside the fixture's healthy camera, a camera that answers each keep-alive with an
+     * HTTP header and then a blank every 0.2 s: each wait for it is short, the keep-alive
+     * ends with its 5-s receive time-out, and the healthy camera's next keep-alive follows */
+    auto healthy = std::make_shared<std::vector<std::chrono::steady_clock::time_point>>();
+    auto healthy_mutex = std::make_shared<std::mutex>();
+    dev.on("SDK-UserKeepAlive", [healthy, healthy_mutex](const fakedev::Request &r) {
+        std::lock_guard<std::mutex> lock(*healthy_mutex);
+        healthy->push_back(std::chrono::steady_clock::now());
+        return keepalive_ok(r);
+    });
+    const std::string healthy_id = login();
+    auto trickle_start = std::make_shared<std::atomic<std::chrono::steady_clock::rep>>(0);
+    fakedev::Device trickler;
+    fakedev::CameraConfig trickler_cfg;
+    trickler_cfg.user_id = "2002";
+    fakedev::install_camera(trickler, trickler_cfg);
+    trickler.on("SDK-UserKeepAlive", [trickle_start](const fakedev::Request &) {
+        std::chrono::steady_clock::rep none = 0;
+        (void)trickle_start->compare_exchange_strong(none, std::chrono::steady_clock::now().time_since_epoch().count());
+        return fakedev::Reply::trickle(fakedev::Reply::trickle_head(), 200);
+    });
+    QX_SDK_USER_LOGIN_INFO_S st = login_record();
+    st.usServerPort = trickler.port();
+    ASSERT_EQ(QX_SDK_Login(&st), ERR_SDK_SUCCEED);
+
+    ASSERT_TRUE(trickler.wait_for("SDK-UserKeepAlive", 1, kWait));
+    for (int i = 0; i < 100 && trickle_start->load() == 0; ++i) /* the handler runs after the request is seen */
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_NE(trickle_start->load(), 0);
+    const std::chrono::steady_clock::time_point started{std::chrono::steady_clock::duration(trickle_start->load())};
+    /* the healthy camera's first keep-alive after the trickling one began */
+    std::chrono::steady_clock::time_point next{};
+    for (int i = 0; i < 200 && next == std::chrono::steady_clock::time_point{}; ++i)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::lock_guard<std::mutex> lock(*healthy_mutex);
+        for (auto t : *healthy)
+            if (t > started)
+            {
+                next = t;
+                break;
+            }
+    }
+    ASSERT_NE(next, std::chrono::steady_clock::time_point{}) << "the healthy camera got no keep-alive in 10 s";
+    const auto held = std::chrono::duration_cast<std::chrono::milliseconds>(next - started).count();
+    EXPECT_GE(held, 4900) << "the trickling keep-alive ran to its time-out";
+    EXPECT_LT(held, 6500) << "and no further (5 s, a second, the wait between sweeps)";
+    for (int i = 0; i < 40 && !Sink::get().logged("user[admin 2002] QX UserKeepAlive failed for 1 time."); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(Sink::get().logged("user[admin 2002] QX UserKeepAlive failed for 1 time."));
+    EXPECT_FALSE(Sink::get().logged("user[admin " + healthy_id + "] QX UserKeepAlive failed"));
 }
 
 TEST_F(KeepAliveTest, TheStopEndsTheThreadDuringASweep)

@@ -1,10 +1,12 @@
 /* The ONVIF file transfers against the fake camera: exported files land intact under
  * their attachments' names, with and without the user token echoed; imports reach the
  * camera intact with their labels; one export per session at a time; answers without a
- * file; the keep-alive switch around the system log; the firmware upload address. */
+ * file; the keep-alive switch around the system log; the firmware upload address; an
+ * export that outlasts the message deadline while its file moves. */
 #include "onvif_fixture.h"
 
 #include "fakedev_open_files.h"
+#include "qx_soap_context.h"
 
 #include <condition_variable>
 #include <future>
@@ -376,4 +378,33 @@ TEST_F(OnvifFilesTest, TheFirmwareUploadAddress)
         EXPECT_NE(QX_SDK_ONVIF_StartFirmwareUpgrade(user_id.c_str(), uri), ERR_SDK_SUCCEED);
         EXPECT_STREQ(uri, "untouched");
     }
+}
+
+TEST_F(OnvifFilesTest, AnExportGoesOnPastTheMessageDeadlineWhileItsFileMoves)
+{
+    /* every message's deadline cut to half a second; the answer with its file comes a
+     * byte every millisecond or two, for about a second and a half in all */
+    struct Cap
+    {
+        Cap() { qx::set_message_deadline_cap(500); }
+        ~Cap() { qx::set_message_deadline_cap(0); }
+    } cap;
+    const std::string uid = user_id;
+    const std::string data = "a file that takes its time";
+    dev.on("GetSystemBackup", [uid, data](const fakedev::Request &) {
+        const std::string answer =
+            fakedev::mtom_answer(fakedev::user_token_header(uid),
+                                 "<tds:GetSystemBackupResponse xmlns:tds=\"" + std::string(fakedev::kNsDevice) +
+                                     "\" xmlns:tt=\"" + fakedev::kNsSchema +
+                                     "\"><tds:BackupFiles><tt:Name>b</tt:Name><tt:Data><xop:Include "
+                                     "href=\"cid:slow.bin\"/></tt:Data></tds:BackupFiles>"
+                                     "</tds:GetSystemBackupResponse>",
+                                 {{"slow.bin", "application/octet-stream", data}})
+                .bytes;
+        return fakedev::Reply::drip(answer, std::max(1, static_cast<int>(1500 / answer.size())));
+    });
+    const auto t0 = std::chrono::steady_clock::now();
+    EXPECT_EQ(QX_SDK_ONVIF_ExportConfig(uid.c_str(), scratch.path.c_str()), ERR_SDK_SUCCEED);
+    EXPECT_GT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(1)) << "the answer took its time";
+    EXPECT_EQ(tx::read_file(scratch.file("slow.bin")), data);
 }

@@ -374,6 +374,19 @@ Reply Reply::drip(const std::string &bytes, int ms)
     return r;
 }
 
+Reply Reply::trickle(const std::string &head, int ms)
+{
+    Reply r = drip(head, ms);
+    r.kind = Kind::Trickle;
+    return r;
+}
+
+std::string Reply::trickle_head()
+{
+    return "HTTP/1.1 200 OK\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Length: 1000000\r\n"
+           "Connection: close\r\n\r\n";
+}
+
 std::string xml_escape(const std::string &s)
 {
     std::string out;
@@ -448,6 +461,13 @@ void Device::on(const std::string &operation, Handler handler)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_handlers[operation] = std::move(handler);
+}
+
+void Device::take_slowly(size_t bytes, int ms)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_pace_bytes = bytes;
+    m_pace_ms = ms;
 }
 
 void Device::otherwise(Handler handler)
@@ -529,10 +549,19 @@ void Device::accept_loop()
 
 namespace
 {
-/* Reads until the predicate holds on the buffer, the peer closes or the device stops. */
-bool read_more(int fd, std::string &buf, const std::atomic<bool> &stop)
+/* How fast a request is taken: at most bytes per read, a pause of ms after each (0: as
+ * fast as it comes). */
+struct Pace
 {
-    char chunk[4096];
+    size_t bytes = 0;
+    int ms = 0;
+};
+
+/* Reads what has come (waiting for it), until the peer closes or the device stops. */
+bool read_more(int fd, std::string &buf, const std::atomic<bool> &stop, const Pace &pace = Pace())
+{
+    char chunk[64 * 1024];
+    const size_t want = pace.bytes > 0 ? std::min(pace.bytes, sizeof chunk) : 4096;
     while (!stop)
     {
         int r = net_wait_readable(fd, 100);
@@ -540,21 +569,23 @@ bool read_more(int fd, std::string &buf, const std::atomic<bool> &stop)
             continue;
         if (r < 0)
             return false;
-        int n = static_cast<int>(::recv(fd, chunk, sizeof chunk, 0));
+        int n = static_cast<int>(::recv(fd, chunk, static_cast<int>(want), 0));
         if (n <= 0)
             return false;
         buf.append(chunk, static_cast<size_t>(n));
+        if (pace.ms > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(pace.ms));
         return true;
     }
     return false;
 }
 
-bool parse_request(int fd, Request &req, const std::atomic<bool> &stop)
+bool parse_request(int fd, Request &req, const std::atomic<bool> &stop, const Pace &pace)
 {
     std::string &buf = req.raw;
     size_t hend;
     while ((hend = buf.find("\r\n\r\n")) == std::string::npos)
-        if (!read_more(fd, buf, stop))
+        if (!read_more(fd, buf, stop, pace))
             return false;
     std::string head = buf.substr(0, hend);
     size_t eol = head.find("\r\n");
@@ -590,11 +621,11 @@ bool parse_request(int fd, Request &req, const std::atomic<bool> &stop)
         {
             size_t le;
             while ((le = buf.find("\r\n", p)) == std::string::npos)
-                if (!read_more(fd, buf, stop))
+                if (!read_more(fd, buf, stop, pace))
                     return false;
             size_t size = std::strtoul(buf.substr(p, le - p).c_str(), nullptr, 16);
             while (buf.size() < le + 2 + size + 2)
-                if (!read_more(fd, buf, stop))
+                if (!read_more(fd, buf, stop, pace))
                     return false;
             req.body.append(buf, le + 2, size);
             p = le + 2 + size + 2;
@@ -605,7 +636,7 @@ bool parse_request(int fd, Request &req, const std::atomic<bool> &stop)
     }
     size_t length = std::strtoul(req.header("Content-Length").c_str(), nullptr, 10);
     while (buf.size() < body_start + length)
-        if (!read_more(fd, buf, stop))
+        if (!read_more(fd, buf, stop, pace))
             return false;
     req.body = buf.substr(body_start, length);
     return true;
@@ -707,7 +738,13 @@ void Device::serve(int fd, std::string peer)
 {
     Request req;
     req.peer = std::move(peer);
-    if (parse_request(fd, req, m_stop))
+    Pace pace;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        pace.bytes = m_pace_bytes;
+        pace.ms = m_pace_ms;
+    }
+    if (parse_request(fd, req, m_stop, pace))
     {
         Handler h;
         {
@@ -736,6 +773,14 @@ void Device::serve(int fd, std::string peer)
                     break;
                 (void)send_all(fd, &c, 1);
                 std::this_thread::sleep_for(std::chrono::milliseconds(r.drip_ms));
+            }
+            break;
+        case Reply::Kind::Trickle:
+            if (!send_all(fd, r.bytes.data(), r.bytes.size()))
+                break;
+            /* a blank whenever the pause passes without the peer closing */
+            while (!m_stop && net_wait_readable(fd, r.drip_ms) == 0 && send_all(fd, " ", 1))
+            {
             }
             break;
         case Reply::Kind::Silence:

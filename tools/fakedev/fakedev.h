@@ -76,7 +76,8 @@ struct Reply
         Bytes,   /* send the bytes, then close */
         Silence, /* read the request, answer nothing, keep the connection open until the end */
         Close,   /* close the connection without answering */
-        Drip     /* send the bytes one at a time, drip_ms apart */
+        Drip,    /* send the bytes one at a time, drip_ms apart */
+        Trickle  /* send the bytes at once, then a blank every drip_ms until the peer closes */
     };
     Kind kind = Kind::Bytes;
     std::string bytes;
@@ -94,6 +95,12 @@ struct Reply
     static Reply silence();
     static Reply close();
     static Reply drip(const std::string &bytes, int ms);
+    /* A peer that never finishes its answer but never lets a wait for it run out either:
+     * head (an HTTP header, say) at once, then one blank every ms milliseconds. */
+    static Reply trickle(const std::string &head, int ms);
+    /* The head of an answer that trickles: an HTTP 200 header that announces a body of
+     * XML which then never comes. */
+    static std::string trickle_head();
 };
 
 /* The SOAP 1.1 envelope start tag with the namespace declarations the device uses. */
@@ -153,6 +160,11 @@ public:
     bool wait_for(const std::string &operation, size_t n, std::chrono::milliseconds timeout) const;
     void clear();
 
+    /* Takes each request slowly: at most bytes per read and a pause of ms after each read
+     * (bytes 0: as fast as it comes), as a device that drains its connection only now and
+     * then. */
+    void take_slowly(size_t bytes, int ms);
+
     /* Stops answering: new connections are accepted and closed at once (a device
      * that has gone away answers nothing, a refused port answers at once). */
     void go_silent(bool silent);
@@ -173,6 +185,8 @@ private:
     std::vector<Request> m_requests;
     size_t m_active = 0; /* connections being served */
     std::vector<int> m_open_fds;
+    size_t m_pace_bytes = 0;
+    int m_pace_ms = 0;
 };
 
 /* ------------------------------------------------------------------------- */

@@ -17,11 +17,9 @@
  * - Otherwise the copy runs; once it has succeeded the need is written back, unless the
  *   row keeps the caller's length (the copy may then write a length of its own). A copy
  *   that fails (with its code, which it has logged) leaves the length as it was.
- * - The need is computed in 64 bits and compared with the caller's length in 64 bits, so
- *   a need beyond 32 bits never fits; the length written back for it, and shown by the
- *   467 line, is 0xFFFFFFFF: the largest length a caller can state, which is short again
- *   on the next call. A need is never written back smaller than it is. (The rule as the
- *   callers read it: include/qx_sdk_ipc_lists.h.)
+ * - A need beyond 32 bits follows the one rule that include/qx_sdk_ipc_lists.h gives the
+ *   callers: the need is computed and compared in 64 bits, and written back (and shown
+ *   by the 467 line) as as_length() holds it.
  *
  * A buffer of fixed size that the caller does not state (the 256 bytes of a stream
  * address) takes the same step without a length to write back: give_room().

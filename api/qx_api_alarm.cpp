@@ -27,9 +27,8 @@ using MotionLineBlock = QX_SDK_VIDEO_MOTION_LINE_CFG_BLOCK_S;
 constexpr ListShape<AlarmLinkWire, QUVO_QX_ACT_CFG_S> kAlarmLinkList{
     &AlarmLinkWire::ulActNum, &AlarmLinkWire::__sizeAlarmActCfg, &AlarmLinkWire::pstAlarmActCfg,
     offsetof(AlarmLinkBlock, ulActNum), offsetof(AlarmLinkBlock, astAlarmActCfg), NoArray::FailsUnlessEmpty};
-constexpr ListTexts kAlarmLinkTexts{"no enough buffer size, ulRealSize[%lu] > ulBufferLen[%lu]",
-                                    "param invalid, ulActNum[%lu] pstAlarmActCfg[%p]", "soap malloc fail, size[%d]",
-                                    ShortOrder::NeedLength};
+constexpr ListTexts kAlarmLinkTexts{{"no enough buffer size, ulRealSize[%lu] > ulBufferLen[%lu]", ShortShows::NeedLength},
+                                    "param invalid, ulActNum[%lu] pstAlarmActCfg[%p]", "soap malloc fail, size[%d]"};
 
 /* The motion lists keep the caller's length when they fit, and log a missing array with
  * the Get's failure text. */
@@ -283,7 +282,7 @@ extern "C++" {
 namespace
 {
 using Interval = QUVO_QX_ALARM_MOVE_DETECT_INTERVAL_S;
-constexpr ListTexts kIntervalTexts{kMotionShort};
+constexpr ShortText kIntervalShort{kMotionShort};
 
 /* A motion interval Get: the length protocol on a fixed 8-byte answer, which reaches the
  * caller's structure only when the stated length holds it; the length is written back
@@ -291,7 +290,7 @@ constexpr ListTexts kIntervalTexts{kMotionShort};
 template <class Fn>
 ULONG interval_get(const Row &row, const char *pcUserID, ULONG *pulBufferLen, Interval *pstInterval, Fn &&fn)
 {
-    if (!pcUserID || !pulBufferLen || (*pulBufferLen != 0 && !pstInterval))
+    if (!pcUserID || !pulBufferLen || !buffer_given(*pulBufferLen, pstInterval))
     {
         log_check(row, pcUserID, {pulBufferLen, pstInterval});
         return ERR_SDK_INPUT_PARAM_INVALID;
@@ -306,14 +305,10 @@ ULONG interval_get(const Row &row, const char *pcUserID, ULONG *pulBufferLen, In
     ulRet = frame.run([&](Op &op) { return fn(op, ulLen, &stAnswer); });
     if (ulRet != ERR_SDK_SUCCEED)
         return ulRet;
-    if (ulLen < sizeof(Interval))
-    {
-        log_short(kIntervalTexts, row, ulLen, sizeof(Interval));
-        *pulBufferLen = sizeof(Interval);
-        return ERR_SDK_BUFFER_NOT_ENOUGH;
-    }
-    *pstInterval = stAnswer;
-    return ERR_SDK_SUCCEED;
+    return give_length(LengthRow(kIntervalShort, FitLength::Kept, row), pulBufferLen, sizeof(Interval), [&] {
+        *pstInterval = stAnswer;
+        return static_cast<ULONG>(ERR_SDK_SUCCEED);
+    });
 }
 } // namespace
 } // extern "C++"
@@ -428,6 +423,7 @@ bool give_sections(Frame &frame, const Row &row, const Section (&astSections)[QX
 
 constexpr Row kGetDefendPlanCfg{"input param invalid, pcUserID[%p] pstDefendPlanCfg[%p]", kNoUserBlank,
                                 "soap_call_SDK_GetDefendPlanCfg fail"};
+constexpr LengthRow kDefendPlanLength{kDefendPlanTexts.stShort, FitLength::Need, kGetDefendPlanCfg};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetDefendPlanCfg(const CHAR *pcUserID, ULONG ulChannel, ULONG ulAlarmType,
                                                        ULONG *pulBufferLen, QX_SDK_PLAN_TIME_BLOCK_S *pstDefendPlanCfg)
 {
@@ -450,35 +446,29 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetDefendPlanCfg(const CHAR *pcUserID, UL
 
     const ULONG ulLen = *pulBufferLen;
     const std::uint64_t ullNeed = list_need(kPlanNeedHeader, sizeof(ExPlan), stWire.ulPlanExtTimeNum);
-    if (ulLen < ullNeed)
-    {
-        log_short(kDefendPlanTexts, kGetDefendPlanCfg, ulLen, as_length(ullNeed));
-        *pulBufferLen = as_length(ullNeed);
-        return ERR_SDK_BUFFER_NOT_ENOUGH;
-    }
-    *pulBufferLen = as_length(ullNeed);
+    return give_length(kDefendPlanLength, pulBufferLen, ullNeed, [&] {
+        /* As many plans as were stated, arrived and fit the caller's length. */
+        const std::size_t ulRoom = (ulLen - offsetof(PlanBlock, astExPlanTime)) / sizeof(ExPlan);
+        std::size_t ulPlans = present(stWire.pstExPlanTime, stWire.__sizeExPlanTime, stWire.ulPlanExtTimeNum);
+        if (ulPlans > ulRoom)
+            ulPlans = ulRoom;
 
-    /* As many plans as were stated, arrived and fit the caller's length. */
-    const std::size_t ulRoom = (ulLen - offsetof(PlanBlock, astExPlanTime)) / sizeof(ExPlan);
-    std::size_t ulPlans = present(stWire.pstExPlanTime, stWire.__sizeExPlanTime, stWire.ulPlanExtTimeNum);
-    if (ulPlans > ulRoom)
-        ulPlans = ulRoom;
-
-    std::memset(pstDefendPlanCfg, 0, offsetof(PlanBlock, astExPlanTime) + ulPlans * sizeof(ExPlan));
-    const std::size_t ulDays = present(stWire.pstPlanTime, stWire.__sizePlanTime, QX_SDK_DEFEND_DAYS);
-    for (std::size_t d = 0; d < ulDays; ++d)
-        take_sections(pstDefendPlanCfg->astPlanTime[d], stWire.pstPlanTime[d].pstTimeSection,
-                      stWire.pstPlanTime[d].__sizeTimeSection);
-    pstDefendPlanCfg->ulPlanExtTimeNum = static_cast<ULONG>(ulPlans);
-    for (std::size_t p = 0; p < ulPlans; ++p)
-    {
-        const QX_SDK_EXPLAN_TIME_S &stPlan = stWire.pstExPlanTime[p];
-        ExPlan &stOut = pstDefendPlanCfg->astExPlanTime[p];
-        if (stPlan.pcExtDate)
-            take_text(stOut.szExtDate, stPlan.pcExtDate);
-        take_sections(stOut.astTimeSection, stPlan.pstTimeSection, stPlan.__sizeTimeSection);
-    }
-    return ERR_SDK_SUCCEED;
+        std::memset(pstDefendPlanCfg, 0, offsetof(PlanBlock, astExPlanTime) + ulPlans * sizeof(ExPlan));
+        const std::size_t ulDays = present(stWire.pstPlanTime, stWire.__sizePlanTime, QX_SDK_DEFEND_DAYS);
+        for (std::size_t d = 0; d < ulDays; ++d)
+            take_sections(pstDefendPlanCfg->astPlanTime[d], stWire.pstPlanTime[d].pstTimeSection,
+                          stWire.pstPlanTime[d].__sizeTimeSection);
+        pstDefendPlanCfg->ulPlanExtTimeNum = static_cast<ULONG>(ulPlans);
+        for (std::size_t p = 0; p < ulPlans; ++p)
+        {
+            const QX_SDK_EXPLAN_TIME_S &stPlan = stWire.pstExPlanTime[p];
+            ExPlan &stOut = pstDefendPlanCfg->astExPlanTime[p];
+            if (stPlan.pcExtDate)
+                take_text(stOut.szExtDate, stPlan.pcExtDate);
+            take_sections(stOut.astTimeSection, stPlan.pstTimeSection, stPlan.__sizeTimeSection);
+        }
+        return static_cast<ULONG>(ERR_SDK_SUCCEED);
+    });
 }
 
 constexpr Row kSetDefendPlanCfg{"input param invalid, pcUserID[%p] pstDefendPlanCfg[%p]", kNoUserBlank,

@@ -8,14 +8,6 @@ namespace qx
 {
 namespace api
 {
-void log_short(const ListTexts &texts, const Row &row, ULONG ulLen, ULONG ulNeed)
-{
-    const bool bLenFirst = texts.enOrder == ShortOrder::LengthNeed;
-    QX_SDK_WriteLog(QX_SDK_LOG_ERROR, ERR_SDK_BUFFER_NOT_ENOUGH, kSource, row.uLine, texts.pcShort,
-                    static_cast<unsigned long>(bLenFirst ? ulLen : ulNeed),
-                    static_cast<unsigned long>(bLenFirst ? ulNeed : ulLen));
-}
-
 void log_no_array(const ListTexts &texts, const Row &row, ULONG ulStated, const void *pvArray)
 {
     if (texts.bNoArrayCount)

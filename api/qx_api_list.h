@@ -1,13 +1,15 @@
 /*
  * The list engine: the variable-length lists of the configuration exports on top of the
- * call engine.
+ * call engine, one wire-list shape per list.
  *
  * A list Get hands the device the caller's buffer length, reads the answer into a wire
- * list of the call's own and copies it into the caller's block (a header ending with the
- * count, then the elements): 467 with the needed length when the block is too small (a
- * length of 0 with no block asks for the length), 357 when the answer carries no element
- * array (or only for a non-empty list, as the list says). A list Set or Del sends the
- * caller's elements as a counted wire list.
+ * list of the call's own and hands it to the caller through the length protocol
+ * (core/qx_sdk_lengths.h: 467 with the needed length when the block is too small, a
+ * length of 0 with no block asks for the length), copying it into the caller's block (a
+ * header ending with the count, then the elements); 357 when the answer carries no
+ * element array (or only for a non-empty list, as the list says), with the length and
+ * the count written. A list Set or Del sends the caller's elements as a counted wire
+ * list.
  *
  * Counts from the device never drive a copy beyond what arrived or beyond the caller's
  * block, and the count written is the number of elements copied; sizes are computed in
@@ -20,34 +22,35 @@
 #include <cstring>
 
 #include "qx_api_engine.h"
+#include "qx_sdk_lengths.h"
 
 namespace qx
 {
 namespace api
 {
-/* In which order the 467 text shows the two lengths. */
-enum class ShortOrder
-{
-    LengthNeed, /* "BufferLen[%lu] less than need[%lu]" */
-    NeedLength  /* "ulRealSize[%lu] > ulBufferLen[%lu]" */
-};
+using qx::buffer_given;
+using qx::FitLength;
+using qx::give_length;
+using qx::LengthRow;
+using qx::list_need;
+using qx::ShortShows;
+using qx::ShortText;
 
 /* The texts of a list export beside those of its row. */
 struct ListTexts
 {
-    const char *pcShort;    /* 467: the caller's length and the need ("%lu", "%lu"), in enOrder */
+    ShortText stShort;      /* 467: the caller's length and the need */
     const char *pcNoArray;  /* 357: nothing, the received array ("%p"), or the stated count and the array ("%lu", "%p") */
     const char *pcNoMemory; /* 359: the byte count ("%d") */
-    ShortOrder enOrder;
     bool bNoArrayCount;     /* pcNoArray shows the stated count first */
 
-    constexpr ListTexts(const char *short_text, const char *no_array = "param invalid, pstList[%p]",
-                        const char *no_memory = "malloc fail, size[%d]", ShortOrder order = ShortOrder::LengthNeed)
-        : pcShort(format_fits(short_text, "uu") ? short_text : throw "the length text shows two %lu"),
+    constexpr ListTexts(ShortText short_text, const char *no_array = "param invalid, pstList[%p]",
+                        const char *no_memory = "malloc fail, size[%d]")
+        : stShort(short_text),
           pcNoArray(format_fits(no_array, "p") || format_fits(no_array, "") || format_fits(no_array, "up")
                         ? no_array
                         : throw "the missing-array text shows nothing, one %p, or one %lu and one %p"),
-          pcNoMemory(format_fits(no_memory, "d") ? no_memory : throw "the memory text shows one %d"), enOrder(order),
+          pcNoMemory(format_fits(no_memory, "d") ? no_memory : throw "the memory text shows one %d"),
           bNoArrayCount(format_fits(no_array, "up"))
     {
     }
@@ -75,18 +78,6 @@ template <class W, class E> struct ListShape
     bool bLengthKept = false; /* a Get that fits leaves the caller's length as it was (else: the need) */
 };
 
-/* The bytes a block needs for n elements: the header and room for at least one. */
-constexpr std::uint64_t list_need(std::uint64_t ulHeader, std::uint64_t ulElement, std::uint64_t n)
-{
-    return ulHeader + ulElement * (n > 1 ? n : 1);
-}
-
-/* A need as the caller's ULONG length holds it. */
-inline ULONG as_length(std::uint64_t ullNeed)
-{
-    return ullNeed > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<ULONG>(ullNeed);
-}
-
 /* The elements to copy of a received list: as many as the device stated, never more than
  * arrived (none without an array). */
 inline ULONG list_copied(ULONG ulStated, const void *pvItems, int iArrived)
@@ -96,7 +87,6 @@ inline ULONG list_copied(ULONG ulStated, const void *pvItems, int iArrived)
     return static_cast<ULONG>(iArrived) < ulStated ? static_cast<ULONG>(iArrived) : ulStated;
 }
 
-void log_short(const ListTexts &texts, const Row &row, ULONG ulLen, ULONG ulNeed);
 void log_no_array(const ListTexts &texts, const Row &row, ULONG ulStated, const void *pvArray);
 void log_no_memory(const ListTexts &texts, const Row &row, std::uint64_t ullBytes);
 
@@ -106,7 +96,7 @@ template <class W, class E, class Fn, class Fill>
 ULONG list_get(const Row &row, const ListTexts &texts, const ListShape<W, E> &shape, const char *pcUserID,
                ULONG *pulBufferLen, void *pvBlock, Fn &&fn, Fill &&fill)
 {
-    if (!pcUserID || !pulBufferLen || (*pulBufferLen != 0 && !pvBlock))
+    if (!pcUserID || !pulBufferLen || !buffer_given(*pulBufferLen, pvBlock))
     {
         log_check(row, pcUserID, {pulBufferLen, pvBlock});
         return ERR_SDK_INPUT_PARAM_INVALID;
@@ -123,24 +113,19 @@ ULONG list_get(const Row &row, const ListTexts &texts, const ListShape<W, E> &sh
         return ulRet;
 
     const ULONG ulStated = stWire.*shape.pulCount;
-    const std::uint64_t ullNeed = list_need(shape.ulHeader, sizeof(E), ulStated);
-    if (ulLen < ullNeed)
-    {
-        log_short(texts, row, ulLen, as_length(ullNeed));
-        *pulBufferLen = as_length(ullNeed);
-        return ERR_SDK_BUFFER_NOT_ENOUGH;
-    }
-    if (!shape.bLengthKept)
-        *pulBufferLen = as_length(ullNeed);
-
     const E *pstItems = stWire.*shape.ppItems;
-    const ULONG ulCopied = list_copied(ulStated, pstItems, stWire.*shape.piArrived);
-    unsigned char *pucBlock = static_cast<unsigned char *>(pvBlock);
-    std::memcpy(pucBlock + shape.ulCountAt, &ulCopied, sizeof ulCopied);
-    fill(stWire, pvBlock);
-    if (ulCopied)
-        std::memcpy(pucBlock + shape.ulHeader, pstItems, sizeof(E) * ulCopied);
-
+    const LengthRow stLength(texts.stShort, shape.bLengthKept ? FitLength::Kept : FitLength::Need, row);
+    ulRet = give_length(stLength, pulBufferLen, list_need(shape.ulHeader, sizeof(E), ulStated), [&] {
+        const ULONG ulCopied = list_copied(ulStated, pstItems, stWire.*shape.piArrived);
+        unsigned char *pucBlock = static_cast<unsigned char *>(pvBlock);
+        std::memcpy(pucBlock + shape.ulCountAt, &ulCopied, sizeof ulCopied);
+        fill(stWire, pvBlock);
+        if (ulCopied)
+            std::memcpy(pucBlock + shape.ulHeader, pstItems, sizeof(E) * ulCopied);
+        return static_cast<ULONG>(ERR_SDK_SUCCEED);
+    });
+    if (ulRet != ERR_SDK_SUCCEED)
+        return ulRet;
     if (!pstItems && (shape.enNoArray == NoArray::Fails || (shape.enNoArray == NoArray::FailsUnlessEmpty && ulStated != 0)))
     {
         log_no_array(texts, row, ulStated, pstItems);

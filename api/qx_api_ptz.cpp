@@ -298,9 +298,10 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_PTZSetTrack(const CHAR *pcUserID, ULONG u
 /* The track list: the length protocol with a block of 1096-byte track records, cleared
  * before it is filled; each record takes at most 64 of a track's points. */
 constexpr Row kGetCruiseTrackCfg{"input param invalid, pcUserID[%p] pulBufferSize[%p] pstCruiseTrackCfg[%p]", kNoUserBlank, " soap_call_SDK_GetCruiseTrackCfg failed "};
+constexpr LengthRow kCruiseTrackLength{{"no enough buffer size, ulRealSize[%lu] > ulBufferSize[%lu]", ShortShows::NeedLength}, FitLength::Need, kGetCruiseTrackCfg};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetCruiseTrackCfg(const CHAR *pcUserID, ULONG ulChannel, ULONG *pulBufferSize, QX_SDK_CRUISE_TRACK_CFG_BLOCK_S *pstCruiseTrackCfg)
 {
-    if (!pcUserID || !pulBufferSize || (*pulBufferSize != 0 && !pstCruiseTrackCfg))
+    if (!pcUserID || !pulBufferSize || !buffer_given(*pulBufferSize, pstCruiseTrackCfg))
     {
         log_check(kGetCruiseTrackCfg, pcUserID, {pulBufferSize, pstCruiseTrackCfg});
         return ERR_SDK_INPUT_PARAM_INVALID;
@@ -319,37 +320,33 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetCruiseTrackCfg(const CHAR *pcUserID, U
     const ULONG ulStated = stTracks.ulTrackNum;
     const std::uint64_t ullNeed =
         list_need(offsetof(QX_SDK_CRUISE_TRACK_CFG_BLOCK_S, astTracks), sizeof(QX_SDK_TRACK_RECORD_S), ulStated);
-    if (ulLen < ullNeed)
-    {
-        QX_API_LOG(QX_SDK_LOG_ERROR, ERR_SDK_BUFFER_NOT_ENOUGH, "no enough buffer size, ulRealSize[%lu] > ulBufferSize[%lu]",
-                   static_cast<unsigned long>(as_length(ullNeed)), static_cast<unsigned long>(ulLen));
-        *pulBufferSize = as_length(ullNeed);
-        return ERR_SDK_BUFFER_NOT_ENOUGH;
-    }
-    *pulBufferSize = as_length(ullNeed);
-    std::memset(pstCruiseTrackCfg, 0, static_cast<std::size_t>(ullNeed));
     const ULONG ulCopied = list_copied(ulStated, stTracks.pstTrackPointsCfg, stTracks.__sizeTrackPointsCfg);
-    pstCruiseTrackCfg->ulTrackNum = ulCopied;
-    if (!stTracks.pstTrackPointsCfg && ulStated != 0)
+    ulRet = give_length(kCruiseTrackLength, pulBufferSize, ullNeed, [&] {
+        std::memset(pstCruiseTrackCfg, 0, static_cast<std::size_t>(ullNeed));
+        pstCruiseTrackCfg->ulTrackNum = ulCopied;
+        for (ULONG i = 0; i < ulCopied; ++i)
+        {
+            const QX_SDK_TRACK_POINTS_CFG_S &stIn = stTracks.pstTrackPointsCfg[i];
+            QX_SDK_TRACK_RECORD_S &stOut = pstCruiseTrackCfg->astTracks[i];
+            ULONG ulPoints = list_copied(stIn.ulPointNum, stIn.pstTrackPoints, stIn.__sizeTrackPoints);
+            if (ulPoints > kTrackPointMax)
+                ulPoints = kTrackPointMax;
+            stOut.ulTrackId = stIn.ulTrackId;
+            stOut.ulPointNum = ulPoints;
+            put_text(stOut.szTrackName, stIn.pcTrackName);
+            if (ulPoints)
+                std::memcpy(stOut.astTrackPoints, stIn.pstTrackPoints, sizeof(QUVO_QX_TRACK_POINT_INFO_S) * ulPoints);
+        }
+        return static_cast<ULONG>(ERR_SDK_SUCCEED);
+    });
+    if (ulRet == ERR_SDK_SUCCEED && !stTracks.pstTrackPointsCfg && ulStated != 0)
     {
+        /* the block has been cleared and its count and length written */
         QX_API_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "Param invalid, ulCruiseTrackNum[%lu] pstTrackPointsCfg[%p]",
                    static_cast<unsigned long>(ulStated), static_cast<const void *>(stTracks.pstTrackPointsCfg));
         return ERR_SDK_COMMON_FAIL;
     }
-    for (ULONG i = 0; i < ulCopied; ++i)
-    {
-        const QX_SDK_TRACK_POINTS_CFG_S &stIn = stTracks.pstTrackPointsCfg[i];
-        QX_SDK_TRACK_RECORD_S &stOut = pstCruiseTrackCfg->astTracks[i];
-        ULONG ulPoints = list_copied(stIn.ulPointNum, stIn.pstTrackPoints, stIn.__sizeTrackPoints);
-        if (ulPoints > kTrackPointMax)
-            ulPoints = kTrackPointMax;
-        stOut.ulTrackId = stIn.ulTrackId;
-        stOut.ulPointNum = ulPoints;
-        put_text(stOut.szTrackName, stIn.pcTrackName);
-        if (ulPoints)
-            std::memcpy(stOut.astTrackPoints, stIn.pstTrackPoints, sizeof(QUVO_QX_TRACK_POINT_INFO_S) * ulPoints);
-    }
-    return ERR_SDK_SUCCEED;
+    return ulRet;
 }
 
 /* The cruise plan Get: a block is needed (no size query) and is cleared before it is
@@ -359,6 +356,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetCruiseTrackCfg(const CHAR *pcUserID, U
 constexpr const char *kPlanCheck = "input param invalid, pcUserID[%p] pulBufferSize[%lu] pstQxCruisePlanCfg[%p]";
 static_assert(format_fits(kPlanCheck, "pup"), "the plan check text");
 constexpr Row kGetCruisePlanCfg{nullptr, kNoUserBlank, "soap_call_SDK_GetCruisePlanCfg"};
+constexpr LengthRow kCruisePlanLength{"ulBufferSize[%lu] less than need: ulRealSize[%lu]", FitLength::Need, kGetCruisePlanCfg};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetCruisePlanCfg(const CHAR *pcUserID, ULONG ulChannel, ULONG *pulBufferSize, QX_SDK_CRUISE_PLAN_CFG_BLOCK_S *pstQxCruisePlanCfg)
 {
     if (!plan_args_valid(kPlanCheck, pcUserID, pulBufferSize, pstQxCruisePlanCfg))
@@ -377,32 +375,26 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetCruisePlanCfg(const CHAR *pcUserID, UL
     const ULONG ulStated = stPlan.ulExPlanNum;
     const std::uint64_t ullNeed =
         list_need(offsetof(QX_SDK_CRUISE_PLAN_CFG_BLOCK_S, astExPlans), sizeof(QX_SDK_CRUISE_EXPLAN_S), ulStated);
-    if (ulLen < ullNeed)
-    {
-        QX_API_LOG(QX_SDK_LOG_ERROR, ERR_SDK_BUFFER_NOT_ENOUGH, "ulBufferSize[%lu] less than need: ulRealSize[%lu]",
-                   static_cast<unsigned long>(ulLen), static_cast<unsigned long>(as_length(ullNeed)));
-        *pulBufferSize = as_length(ullNeed);
-        return ERR_SDK_BUFFER_NOT_ENOUGH;
-    }
-    *pulBufferSize = as_length(ullNeed);
-    std::memset(pstQxCruisePlanCfg, 0, static_cast<std::size_t>(ullNeed));
+    return give_length(kCruisePlanLength, pulBufferSize, ullNeed, [&] {
+        std::memset(pstQxCruisePlanCfg, 0, static_cast<std::size_t>(ullNeed));
+        const int iDays =
+            stPlan.pstPlanTime ? (stPlan.__sizePlanTime < kWeekDays ? stPlan.__sizePlanTime : kWeekDays) : 0;
+        for (int d = 0; d < iDays; ++d)
+            put_sections(stPlan.pstPlanTime[d], pstQxCruisePlanCfg->astWeek[d].astSections);
 
-    const int iDays = stPlan.pstPlanTime ? (stPlan.__sizePlanTime < kWeekDays ? stPlan.__sizePlanTime : kWeekDays) : 0;
-    for (int d = 0; d < iDays; ++d)
-        put_sections(stPlan.pstPlanTime[d], pstQxCruisePlanCfg->astWeek[d].astSections);
-
-    const ULONG ulCopied = list_copied(ulStated, stPlan.pstExPlanTime, stPlan.__sizeExPlanTime);
-    pstQxCruisePlanCfg->ulExPlanNum = ulCopied;
-    for (ULONG i = 0; i < ulCopied; ++i)
-    {
-        const QX_SDK_CRUISE_EXPLAN_TIME_S &stIn = stPlan.pstExPlanTime[i];
-        if (!stIn.pcFeastDay || stIn.pcFeastDay[0] == '\0')
-            continue;
-        QX_SDK_CRUISE_EXPLAN_S &stOut = pstQxCruisePlanCfg->astExPlans[i];
-        put_text(stOut.szFeastDay, stIn.pcFeastDay);
-        put_sections(stIn.stPlanTime, stOut.astSections);
-    }
-    return ERR_SDK_SUCCEED;
+        const ULONG ulCopied = list_copied(ulStated, stPlan.pstExPlanTime, stPlan.__sizeExPlanTime);
+        pstQxCruisePlanCfg->ulExPlanNum = ulCopied;
+        for (ULONG i = 0; i < ulCopied; ++i)
+        {
+            const QX_SDK_CRUISE_EXPLAN_TIME_S &stIn = stPlan.pstExPlanTime[i];
+            if (!stIn.pcFeastDay || stIn.pcFeastDay[0] == '\0')
+                continue;
+            QX_SDK_CRUISE_EXPLAN_S &stOut = pstQxCruisePlanCfg->astExPlans[i];
+            put_text(stOut.szFeastDay, stIn.pcFeastDay);
+            put_sections(stIn.stPlanTime, stOut.astSections);
+        }
+        return static_cast<ULONG>(ERR_SDK_SUCCEED);
+    });
 }
 
 /* The cruise plan Set: all 4 sections of all 7 days and the caller's dated plans, each

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "qx_api_engine.h"
+#include "qx_api_list.h"
 #include "qx_text.h"
 
 using namespace qx::api;
@@ -189,6 +190,8 @@ constexpr Row kGetFTPCfg{"input param invalid, pcUserID[%p] pstFTPCfg[%p]", kNoU
                          "soap_call_SDK_GetNewFTPCfg fail"};
 constexpr Row kGetFTPCfgOlder{"input param invalid, pcUserID[%p] pstFTPCfg[%p]", kNoUserBlank,
                               "soap_call_SDK_GetFTPCfg fail"};
+/* A list that fits keeps the caller's length; the older form needs one whole entry. */
+constexpr LengthRow kFtpLength{"BufferLen[%lu] less than need[%lu]", FitLength::Kept, kGetFTPCfg};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetFTPCfg(const CHAR *pcUserID, ULONG ulChannel, ULONG *pulBufferLen,
                                                 QUVO_QX_FTP_CFG_S *pstFTPCfg)
 {
@@ -211,42 +214,26 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetFTPCfg(const CHAR *pcUserID, ULONG ulC
     {
         /* A device without the advanced list answers the older form with a fault: one
          * entry, read straight into the block, which must hold it. */
-        if (ulLen < sizeof(QUVO_QX_FTP_CFG_S))
-        {
-            QX_API_LOG(QX_SDK_LOG_ERROR, ERR_SDK_BUFFER_NOT_ENOUGH, "BufferLen[%lu] less than need[%lu]",
-                       static_cast<unsigned long>(ulLen), static_cast<unsigned long>(sizeof(QUVO_QX_FTP_CFG_S)));
-            *pulBufferLen = sizeof(QUVO_QX_FTP_CFG_S);
-            return ERR_SDK_BUFFER_NOT_ENOUGH;
-        }
-        return frame.run_as(kGetFTPCfgOlder,
-                            [&](Op &op) { return soap_call_SDK_GetFTPCfg(OP_ARGS, pcUserID, ulChannel, pstFTPCfg); });
+        return give_length(kFtpLength, pulBufferLen, sizeof(QUVO_QX_FTP_CFG_S), [&] {
+            return frame.run_as(kGetFTPCfgOlder,
+                                [&](Op &op) { return soap_call_SDK_GetFTPCfg(OP_ARGS, pcUserID, ulChannel, pstFTPCfg); });
+        });
     }
     const ULONG ulStated = stWire.ulNum;
-    const std::uint64_t ullNeed = kFtpHeader + kFtpEntry * static_cast<std::uint64_t>(ulStated > 1 ? ulStated : 1);
-    if (ulLen < ullNeed)
-    {
-        const ULONG ulNeed = ullNeed > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<ULONG>(ullNeed);
-        QX_API_LOG(QX_SDK_LOG_ERROR, ERR_SDK_BUFFER_NOT_ENOUGH, "BufferLen[%lu] less than need[%lu]",
-                   static_cast<unsigned long>(ulLen), static_cast<unsigned long>(ulNeed));
-        *pulBufferLen = ulNeed;
-        return ERR_SDK_BUFFER_NOT_ENOUGH;
-    }
-    ULONG ulCopied = stWire.pstFTPPicNameAdvanceCfg && stWire.__sizeFTPPicNameAdvanceCfg > 0
-                         ? static_cast<ULONG>(stWire.__sizeFTPPicNameAdvanceCfg)
-                         : 0;
-    if (ulCopied > ulStated)
-        ulCopied = ulStated;
-    pstFTPCfg->bAdvance = stWire.bAdvance;
-    pstFTPCfg->ulElementNum = ulCopied;
-    pstFTPCfg->stFTPBaseCfg = stWire.stFTPBaseCfg;
-    pstFTPCfg->stFTPPicName = stWire.stFTPPicName;
-    pstFTPCfg->stFTPEPPicName = stWire.stFTPEPPicName;
-    std::memcpy(pstFTPCfg->astFTPPhotoPath, stWire.astFTPPhotoPath, sizeof stWire.astFTPPhotoPath);
-    std::memcpy(pstFTPCfg->astFTPEPPhotoPath, stWire.astFTPEPPhotoPath, sizeof stWire.astFTPEPPhotoPath);
-    if (ulCopied)
-        std::memcpy(reinterpret_cast<unsigned char *>(pstFTPCfg) + kFtpHeader, stWire.pstFTPPicNameAdvanceCfg,
-                    kFtpEntry * ulCopied);
-    return ERR_SDK_SUCCEED;
+    return give_length(kFtpLength, pulBufferLen, list_need(kFtpHeader, kFtpEntry, ulStated), [&] {
+        const ULONG ulCopied = list_copied(ulStated, stWire.pstFTPPicNameAdvanceCfg, stWire.__sizeFTPPicNameAdvanceCfg);
+        pstFTPCfg->bAdvance = stWire.bAdvance;
+        pstFTPCfg->ulElementNum = ulCopied;
+        pstFTPCfg->stFTPBaseCfg = stWire.stFTPBaseCfg;
+        pstFTPCfg->stFTPPicName = stWire.stFTPPicName;
+        pstFTPCfg->stFTPEPPicName = stWire.stFTPEPPicName;
+        std::memcpy(pstFTPCfg->astFTPPhotoPath, stWire.astFTPPhotoPath, sizeof stWire.astFTPPhotoPath);
+        std::memcpy(pstFTPCfg->astFTPEPPhotoPath, stWire.astFTPEPPhotoPath, sizeof stWire.astFTPEPPhotoPath);
+        if (ulCopied)
+            std::memcpy(reinterpret_cast<unsigned char *>(pstFTPCfg) + kFtpHeader, stWire.pstFTPPicNameAdvanceCfg,
+                        kFtpEntry * ulCopied);
+        return static_cast<ULONG>(ERR_SDK_SUCCEED);
+    });
 }
 
 constexpr Row kSetFTPCfg{"input param invalid: pcUserID[%p], pstFTPCfg[%p].", kNoUser,

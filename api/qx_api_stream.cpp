@@ -256,6 +256,7 @@ constexpr ListTexts kRtspMulticastTexts{"ulBufferLen[%lu] less than need[%lu]"};
 
 constexpr Row kGetRTSPMulticastAddrCfg{"Input param invalid, pcUserID[%p] pstRTSPMulticastAddrCfg[%p]", kNoUserTight,
                                        "Get RTSP MulticastAddrCfg fail"};
+constexpr LengthRow kRtspMulticastLength{kRtspMulticastTexts.stShort, FitLength::Kept, kGetRTSPMulticastAddrCfg};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetRTSPMulticastAddrCfg(const CHAR *pcUserID, ULONG *pulBufferLen,
                                                               QX_SDK_RTSP_MULTICAST_ADDR_CFG_BLOCK_S *pstRTSPMulticastAddrCfg)
 {
@@ -275,22 +276,18 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetRTSPMulticastAddrCfg(const CHAR *pcUse
         return ulRet;
     const ULONG ulStated = stWire.ulMulticastAddrNum;
     const std::uint64_t ullNeed = list_need(kRtspMulticastList.ulHeader, sizeof(QUVO_QX_RTSP_MULTICAST_ADDR_PARAM_S), ulStated);
-    if (*pulBufferLen < ullNeed)
-    {
-        log_short(kRtspMulticastTexts, kGetRTSPMulticastAddrCfg, *pulBufferLen, as_length(ullNeed));
-        *pulBufferLen = as_length(ullNeed);
-        return ERR_SDK_BUFFER_NOT_ENOUGH;
-    }
-    if (!stWire.pstMulticastAddrParam)
-    {
-        QX_API_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "pstMulticastAddrParam is Null");
-        return ERR_SDK_COMMON_FAIL;
-    }
-    const ULONG ulCopied = list_copied(ulStated, stWire.pstMulticastAddrParam, stWire.__sizeMulticastAddrParam);
-    pstRTSPMulticastAddrCfg->ulMulticastAddrNum = ulCopied;
-    std::memcpy(pstRTSPMulticastAddrCfg->astMulticastAddrParam, stWire.pstMulticastAddrParam,
-                sizeof(QUVO_QX_RTSP_MULTICAST_ADDR_PARAM_S) * ulCopied);
-    return ERR_SDK_SUCCEED;
+    return give_length(kRtspMulticastLength, pulBufferLen, ullNeed, [&] {
+        if (!stWire.pstMulticastAddrParam)
+        {
+            QX_API_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "pstMulticastAddrParam is Null");
+            return static_cast<ULONG>(ERR_SDK_COMMON_FAIL);
+        }
+        const ULONG ulCopied = list_copied(ulStated, stWire.pstMulticastAddrParam, stWire.__sizeMulticastAddrParam);
+        pstRTSPMulticastAddrCfg->ulMulticastAddrNum = ulCopied;
+        std::memcpy(pstRTSPMulticastAddrCfg->astMulticastAddrParam, stWire.pstMulticastAddrParam,
+                    sizeof(QUVO_QX_RTSP_MULTICAST_ADDR_PARAM_S) * ulCopied);
+        return static_cast<ULONG>(ERR_SDK_SUCCEED);
+    });
 }
 
 constexpr Row kSetRTSPMulticastAddrCfg{"Input param invalid, pcUserID[%p] pstRTSPMulticastAddrCfg[%p]", kNoUserTight,
@@ -308,6 +305,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_SetRTSPMulticastAddrCfg(const CHAR *pcUse
  * address handed back beside them. */
 constexpr Row kGetMediaStreamInfo{"input param invalid, pcUserID[%p] pulBufferLen[%p] pstStream[%p] pcDeviceIP[%p]",
                                   kNoUserBlank, "soap_call_SDK_GetMediaStreamInfo fail"};
+constexpr LengthRow kMediaStreamLength{"Buffer size[%lu] less than need[%lu]", FitLength::Need, kGetMediaStreamInfo};
 constexpr std::size_t kDeviceIPSize = 64;
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetMediaStreamInfo(const CHAR *pcUserID, ULONG ulChannel, ULONG *pulBufferLen,
                                                          QX_SDK_STREAM_INFO_S *pstStream, CHAR *pcDeviceIP)
@@ -330,23 +328,17 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetMediaStreamInfo(const CHAR *pcUserID, 
         return ulRet;
     const ULONG ulStated = stWire.ulStreamNum;
     const std::uint64_t ullNeed = static_cast<std::uint64_t>(QX_SDK_MEDIA_STREAM_NEED) * ulStated;
-    if (ulLen < ullNeed)
-    {
-        QX_API_LOG(QX_SDK_LOG_ERROR, ERR_SDK_BUFFER_NOT_ENOUGH, "Buffer size[%lu] less than need[%lu]",
-                   static_cast<unsigned long>(ulLen), static_cast<unsigned long>(as_length(ullNeed)));
-        *pulBufferLen = as_length(ullNeed);
-        return ERR_SDK_BUFFER_NOT_ENOUGH;
-    }
-    *pulBufferLen = as_length(ullNeed);
-    /* The streams that arrived; slots the answer stated but did not carry stay empty. */
-    const ULONG ulCopied = list_copied(ulStated, stWire.pstStreamInfo, stWire.__sizeStreamInfo);
-    std::memset(pstStream, 0, sizeof(QX_SDK_STREAM_INFO_S) * ulStated);
-    if (ulCopied)
-        std::memcpy(pstStream, stWire.pstStreamInfo, sizeof(QX_SDK_STREAM_INFO_S) * ulCopied);
-    const CHAR *pcServerIP = frame.session().stLoginInfo.szServerIP;
-    std::memset(pcDeviceIP, 0, kDeviceIPSize); /* always terminated */
-    std::memcpy(pcDeviceIP, pcServerIP, strnlen(pcServerIP, kDeviceIPSize - 1));
-    return ERR_SDK_SUCCEED;
+    return give_length(kMediaStreamLength, pulBufferLen, ullNeed, [&] {
+        /* The streams that arrived; slots the answer stated but did not carry stay empty. */
+        const ULONG ulCopied = list_copied(ulStated, stWire.pstStreamInfo, stWire.__sizeStreamInfo);
+        std::memset(pstStream, 0, sizeof(QX_SDK_STREAM_INFO_S) * ulStated);
+        if (ulCopied)
+            std::memcpy(pstStream, stWire.pstStreamInfo, sizeof(QX_SDK_STREAM_INFO_S) * ulCopied);
+        const CHAR *pcServerIP = frame.session().stLoginInfo.szServerIP;
+        std::memset(pcDeviceIP, 0, kDeviceIPSize); /* always terminated */
+        std::memcpy(pcDeviceIP, pcServerIP, strnlen(pcServerIP, kDeviceIPSize - 1));
+        return static_cast<ULONG>(ERR_SDK_SUCCEED);
+    });
 }
 
 /* Stops the device stream of an application's stream handle; the record stays. */

@@ -345,6 +345,7 @@ struct PassThrough
 };
 
 constexpr ULONG kTracedCmd = 14;
+constexpr ShortText kPassThroughShort{"buffer size[%lu] less than need[%lu]"};
 
 /* One pass-through: Msg the caller's record, Data the answer. fn(op, request, answer)
  * runs the operation. */
@@ -397,23 +398,17 @@ ULONG pass_through(const Row &row, const PassThrough &how, const char *pcCheck, 
                    static_cast<unsigned long>(ulNeed), static_cast<unsigned long>(kMsgDataMax));
         return ERR_SDK_COMMON_FAIL;
     }
-    if (pstMsg->ulMsgLen < ulNeed)
-    {
-        QX_API_LOG(QX_SDK_LOG_ERROR, ERR_SDK_BUFFER_NOT_ENOUGH, "buffer size[%lu] less than need[%lu]",
-                   static_cast<unsigned long>(pstMsg->ulMsgLen), static_cast<unsigned long>(ulNeed));
-        pstMsg->ulMsgLen = ulNeed;
-        return ERR_SDK_BUFFER_NOT_ENOUGH;
-    }
-    pstMsg->ulMsgLen = ulNeed;
-    std::memcpy(pstMsg->szMsgData, stAnswer.szData, ulNeed);
-    if (bTraced)
-    {
-        const Trace t = trace_of(pstMsg->szMsgData);
-        QX_API_LOG(QX_SDK_LOG_INFO, 0,
-                   " end soap_call_SDK_DebugMessageProcess ok, ulPolarizer[%lu] ulTmieInterval[%lu] ulOperNum[%lu]",
-                   t.aul[0], t.aul[1], t.aul[2]);
-    }
-    return ERR_SDK_SUCCEED;
+    return give_length(LengthRow(kPassThroughShort, FitLength::Need, row), &pstMsg->ulMsgLen, ulNeed, [&] {
+        std::memcpy(pstMsg->szMsgData, stAnswer.szData, ulNeed);
+        if (bTraced)
+        {
+            const Trace t = trace_of(pstMsg->szMsgData);
+            QX_API_LOG(QX_SDK_LOG_INFO, 0,
+                       " end soap_call_SDK_DebugMessageProcess ok, ulPolarizer[%lu] ulTmieInterval[%lu] ulOperNum[%lu]",
+                       t.aul[0], t.aul[1], t.aul[2]);
+        }
+        return static_cast<ULONG>(ERR_SDK_SUCCEED);
+    });
 }
 
 /* A bounded copy of a received text field into the caller's field of the same size, which
@@ -477,6 +472,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_EquipmentTestProcess(const CHAR *pcUserID
  * as the caller set it, and each record is copied field by field. */
 constexpr Row kGetOperateLog{"Input Param Invalid: pcUserID[%p] pstOpLogFilter[%p] pulBufferLen[%p] pstOpLogList[%p]", kNoUser,
                              "soap_call_SDK_GetOperateLog fail pcUserID[%s]"};
+constexpr LengthRow kOperateLogLength{"buffer size[%lu] less than need[%lu]", FitLength::Need, kGetOperateLog};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetOperateLog(const CHAR *pcUserID, const QUVO_QX_OPERATE_LOG_FILTER_S *pstOpLogFilter,
                                                     ULONG *pulBufferLen, QX_SDK_OPERATE_LOG_LIST_INFO_BLOCK_S *pstOpLogList)
 {
@@ -500,38 +496,34 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetOperateLog(const CHAR *pcUserID, const
     constexpr std::size_t ulElement = sizeof(QUVO_QX_OPERATE_LOG_INFO_S);
     const ULONG ulStated = stList.ulListOpLogNum;
     const std::uint64_t ullNeed = list_need(ulHeader, ulElement, ulStated);
-    if (ulLen < ullNeed)
-    {
-        QX_API_LOG(QX_SDK_LOG_ERROR, ERR_SDK_BUFFER_NOT_ENOUGH, "buffer size[%lu] less than need[%lu]",
-                   static_cast<unsigned long>(ulLen), static_cast<unsigned long>(as_length(ullNeed)));
-        *pulBufferLen = as_length(ullNeed);
-        return ERR_SDK_BUFFER_NOT_ENOUGH;
-    }
-    *pulBufferLen = as_length(ullNeed);
-    const ULONG ulCopied = list_copied(ulStated, stList.pstOpLogInfoList, stList.__sizeOpLogInfoList);
-    unsigned char *pucBlock = reinterpret_cast<unsigned char *>(pstOpLogList);
-    std::memset(pucBlock + sizeof pstOpLogList->ulStartIndex, 0, static_cast<std::size_t>(ullNeed) - sizeof pstOpLogList->ulStartIndex);
-    pstOpLogList->ulOpLogNumSum = stList.ulOpLogNumSum;
-    pstOpLogList->ulListOpLogNum = ulCopied;
-    for (ULONG i = 0; i < ulCopied; ++i)
-    {
-        const QUVO_QX_OPERATE_LOG_INFO_S &stIn = stList.pstOpLogInfoList[i];
-        QUVO_QX_OPERATE_LOG_INFO_S &stOut = pstOpLogList->astOpLogInfoList[i];
-        stOut.ulOperateLogType = stIn.ulOperateLogType;
-        stOut.ulOperateLogSubType = stIn.ulOperateLogSubType;
-        copy_bounded(stOut.szDay, stIn.szDay);
-        copy_bounded(stOut.szIPAddr, stIn.szIPAddr);
-        copy_bounded(stOut.szLogDesc, stIn.szLogDesc);
-        copy_bounded(stOut.szTime, stIn.szTime);
-        copy_bounded(stOut.szUserName, stIn.szUserName);
-    }
-    if (!stList.pstOpLogInfoList && ulStated != 0)
+    ulRet = give_length(kOperateLogLength, pulBufferLen, ullNeed, [&] {
+        const ULONG ulCopied = list_copied(ulStated, stList.pstOpLogInfoList, stList.__sizeOpLogInfoList);
+        unsigned char *pucBlock = reinterpret_cast<unsigned char *>(pstOpLogList);
+        std::memset(pucBlock + sizeof pstOpLogList->ulStartIndex, 0,
+                    static_cast<std::size_t>(ullNeed) - sizeof pstOpLogList->ulStartIndex);
+        pstOpLogList->ulOpLogNumSum = stList.ulOpLogNumSum;
+        pstOpLogList->ulListOpLogNum = ulCopied;
+        for (ULONG i = 0; i < ulCopied; ++i)
+        {
+            const QUVO_QX_OPERATE_LOG_INFO_S &stIn = stList.pstOpLogInfoList[i];
+            QUVO_QX_OPERATE_LOG_INFO_S &stOut = pstOpLogList->astOpLogInfoList[i];
+            stOut.ulOperateLogType = stIn.ulOperateLogType;
+            stOut.ulOperateLogSubType = stIn.ulOperateLogSubType;
+            copy_bounded(stOut.szDay, stIn.szDay);
+            copy_bounded(stOut.szIPAddr, stIn.szIPAddr);
+            copy_bounded(stOut.szLogDesc, stIn.szLogDesc);
+            copy_bounded(stOut.szTime, stIn.szTime);
+            copy_bounded(stOut.szUserName, stIn.szUserName);
+        }
+        return static_cast<ULONG>(ERR_SDK_SUCCEED);
+    });
+    if (ulRet == ERR_SDK_SUCCEED && !stList.pstOpLogInfoList && ulStated != 0)
     {
         QX_API_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "Param invalid pstOpLogList->ulListOpLogNum[%lu]",
                    static_cast<unsigned long>(ulStated));
         return ERR_SDK_COMMON_FAIL;
     }
-    return ERR_SDK_SUCCEED;
+    return ulRet;
 }
 
 /* The upgrade progress is asked on the device's port 82; neither a missing session nor a

@@ -49,22 +49,33 @@ void log_fail(const CallRow &row, ULONG ulCode, const char *pcUserID, CallDetail
     }
 }
 
+const FramePolicy kDeviceCalls{QX_SDK_GetSoapErrCode, nullptr, true};
+
 ULONG CallFrame::open(const char *pcUserID, bool bUsable)
 {
     m_pcUserID = pcUserID;
-    if (!pcUserID)
+    if (!pcUserID && m_row.pstPolicy->bLookupNull)
         (void)QX_SDK_GetUserByUserID(pcUserID); /* logs the lookup's own invalid-argument line */
     if (!m_call.find(pcUserID) || !bUsable)
     {
         log_no_user(m_row, pcUserID);
         return ERR_SDK_USER_NOT_EXIST;
     }
-    return m_call.prepare(m_row.stTimeouts.iRecv, m_row.stTimeouts.iSend, m_row.usPort);
+    ULONG ulRet = m_call.prepare(m_row.stTimeouts.iRecv, m_row.stTimeouts.iSend, m_row.usPort);
+    return ulRet == ERR_SDK_SUCCEED ? ready(m_call.session().stLoginInfo) : ulRet;
 }
 
 ULONG CallFrame::open(const QX_SDK_USER_LOGIN_INFO_S &stLogin, const char *pcUserID)
 {
     m_pcUserID = pcUserID;
-    return m_call.prepare(stLogin, m_row.stTimeouts.iRecv, m_row.stTimeouts.iSend, m_row.usPort);
+    ULONG ulRet = m_call.prepare(stLogin, m_row.stTimeouts.iRecv, m_row.stTimeouts.iSend, m_row.usPort);
+    return ulRet == ERR_SDK_SUCCEED ? ready(stLogin) : ulRet;
+}
+
+ULONG CallFrame::ready(const QX_SDK_USER_LOGIN_INFO_S &stLogin)
+{
+    if (!m_row.pstPolicy->pfReady)
+        return ERR_SDK_SUCCEED;
+    return m_row.pstPolicy->pfReady(m_row, stLogin, m_call.soap(), m_pcUserID);
 }
 } // namespace qx

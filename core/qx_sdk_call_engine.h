@@ -1,7 +1,7 @@
 /*
- * The one body of every export that makes one private operation on a session's device:
- * the configuration exports (api/) and the small device calls of the transfer and ONVIF
- * exports.
+ * The one body of every export that makes one operation on a session's device: the
+ * configuration exports (api/), the small device calls of the transfer exports and,
+ * with the ONVIF policy (onvif/qx_onvif.h), the ONVIF exports.
  *
  * An export is a row (its exact log texts and flags) and a one-line body that hands
  * the engine the arguments to check and a call of its private operation:
@@ -18,6 +18,12 @@
  * text and tears the context down. A Get reads its answer straight into the caller's
  * structure; a Set or command hands a ResultSlot for the device's result member, which
  * is never consulted. The lines are logged with the row's source name and line.
+ *
+ * A row's policy says how the frame speaks with the device: the private protocol's
+ * (kDeviceCalls, the default), or the ONVIF services', which adds the session's user
+ * token to the context and maps the outcome as an ONVIF fault. A Get whose answer has a
+ * length of its own hands it to the caller through the length protocol
+ * (core/qx_sdk_lengths.h).
  *
  * Every text of a row is checked at compile time against the arguments that the
  * engine passes with it, so a row whose format does not fit fails the build.
@@ -164,6 +170,26 @@ struct Timeouts
     int iSend = kDefaultTimeoutSeconds;
 };
 
+struct CallRow;
+
+/* How a frame speaks with its device: the private protocol's way (kDeviceCalls), or the
+ * ONVIF services' (onvif/qx_onvif.h). */
+struct FramePolicy
+{
+    /* The result code of the operation that has just returned on the context. */
+    ULONG (*pfOutcome)(struct soap *soap);
+    /* Readies the prepared context of a session for its requests: 0, or the code of a
+     * failure that it has logged with the row's source name and line (NULL: nothing to
+     * ready). */
+    ULONG (*pfReady)(const CallRow &row, const QX_SDK_USER_LOGIN_INFO_S &stLogin, struct soap *soap,
+                     const char *pcUserID);
+    /* A NULL user ID goes to the session lookup, which logs it as its invalid argument. */
+    bool bLookupNull;
+};
+
+/* The private protocol: outcomes mapped by QX_SDK_GetSoapErrCode, nothing to ready. */
+extern const FramePolicy kDeviceCalls;
+
 /* One export: its texts, exactly as it logs them, and its flags. Declare rows
  * constexpr: a text that does not fit its arguments then fails the build. The lines are
  * logged with the name of the source file and the line where the row stands, unless a
@@ -179,13 +205,14 @@ struct CallRow
     FailArgs enFailArgs;
     const char *pcSource;  /* the source name of the log lines */
     unsigned uLine;        /* where the row stands, for the log lines */
+    const FramePolicy *pstPolicy; /* how the frame speaks with the device */
 
     constexpr CallRow(const char *check, const char *no_user, FailText fail, Timeouts timeouts = {},
                       ULONG also_succeeds = 0, USHORT port = 0, const char *source = __builtin_FILE(),
-                      unsigned line = __builtin_LINE())
+                      unsigned line = __builtin_LINE(), const FramePolicy *policy = &kDeviceCalls)
         : pcCheck(checked_pointers(check) >= 0 ? check : nullptr), pcNoUser(user_text(no_user)),
           pcFail(fail.pcText), stTimeouts(timeouts), ulAlsoSucceeds(also_succeeds), usPort(port),
-          enFailArgs(fail.enArgs), pcSource(source), uLine(line)
+          enFailArgs(fail.enArgs), pcSource(source), uLine(line), pstPolicy(policy)
     {
     }
 };
@@ -258,19 +285,21 @@ struct CallOp
 #define OP_ARGS op.soap, op.endpoint, nullptr
 
 /* An export's device call, step by step, for the departures that cannot use
- * device_call() as it is: find the session, then run the operation. */
+ * device_call() as it is: find the session, then run the operation. The row's policy
+ * says how the frame speaks with the device. */
 class CallFrame
 {
 public:
     explicit CallFrame(const CallRow &row) : m_row(row) {}
 
     /* Finds the session and prepares the context: 0; 459 logged with the row's text
-     * when there is no session or bUsable is false; 359 when no context can be had. A
-     * NULL user ID is the lookup's own invalid argument (logged as such) and finds no
-     * session. */
+     * when there is no session or bUsable is false; 359 when no context can be had; the
+     * code of the policy's readying. A NULL user ID finds no session; the private
+     * protocol's lookup logs it as its own invalid argument. */
     ULONG open(const char *pcUserID, bool bUsable = true);
     /* Prepares the context on the login record of a session that the caller found
-     * before, without a lookup: 0, or 359. session() stays empty. */
+     * before, without a lookup: 0, 359 or the code of the policy's readying. session()
+     * stays empty. */
     ULONG open(const QX_SDK_USER_LOGIN_INFO_S &stLogin, const char *pcUserID);
 
     /* The whole call of device_call() in this frame, whose context (and the answer read
@@ -285,8 +314,8 @@ public:
         return ulRet != ERR_SDK_SUCCEED ? ulRet : run(fn, stDetail);
     }
 
-    /* Runs the operation, maps its outcome and logs a failure (with the user ID and the
-     * detail where the row's text shows them). */
+    /* Runs the operation, maps its outcome as the policy does and logs a failure (with
+     * the user ID and the detail where the row's text shows them). */
     template <class Fn> ULONG run(Fn &&fn, CallDetail stDetail = {}) { return run_as(m_row, fn, stDetail); }
 
     /* The same for a further operation of the call, with that operation's row. */
@@ -294,7 +323,7 @@ public:
     {
         CallOp op{m_call.soap(), m_call.endpoint(), {}};
         (void)fn(op);
-        ULONG ulRet = QX_SDK_GetSoapErrCode(m_call.soap());
+        ULONG ulRet = m_row.pstPolicy->pfOutcome(m_call.soap());
         if (ulRet != ERR_SDK_SUCCEED && ulRet == row.ulAlsoSucceeds)
             ulRet = ERR_SDK_SUCCEED;
         if (ulRet != ERR_SDK_SUCCEED)
@@ -314,6 +343,9 @@ public:
     struct soap *soap() const { return m_call.soap(); }
 
 private:
+    /* The policy's readying of the prepared context. */
+    ULONG ready(const QX_SDK_USER_LOGIN_INFO_S &stLogin);
+
     const CallRow &m_row;
     const char *m_pcUserID = nullptr;
     SessionCall m_call;

@@ -9,6 +9,7 @@
 #include "qx_ops.h"
 #include "qx_sdk_call_engine.h"
 #include "qx_sdk_core.h"
+#include "qx_sdk_lengths.h"
 #include "qx_soap_context.h"
 #include "soapH.h"
 
@@ -20,6 +21,8 @@ constexpr size_t kUriBufferSize = 256;
 constexpr size_t kUriHeadLen = 7;
 /* A user name with this prefix is a DDNS account: the URI carries the user ID instead. */
 constexpr char kDdnsUserPrefix[] = "DDNS";
+/* The URI with the credentials must fit the caller's buffer whole, its zero included. */
+constexpr qx::LengthRow kUriLength{"uri buffer size[%lu] less than need[%lu]"};
 
 /* Appends text as the user information of a URI: every byte but the unreserved ones
  * ("A-Z", "a-z", "0-9", "-", ".", "_", "~") percent-encoded, so that no ":", "@", "/" or
@@ -86,14 +89,10 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_AddAuthToUri(const CHAR *pcUserID, CHAR *
     append_userinfo(stResult, stLogin.szPassword, strnlen(stLogin.szPassword, sizeof stLogin.szPassword));
     stResult += '@';
     stResult.append(pcUri + kUriHeadLen, ulUriLen - kUriHeadLen);
-    if (stResult.size() + 1 > kUriBufferSize)
-    {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_BUFFER_NOT_ENOUGH, "uri buffer size[%lu] less than need[%lu]",
-               static_cast<unsigned long>(kUriBufferSize), static_cast<unsigned long>(stResult.size() + 1));
-        return ERR_SDK_BUFFER_NOT_ENOUGH;
-    }
-    std::memcpy(pcUri, stResult.c_str(), stResult.size() + 1);
-    return ERR_SDK_SUCCEED;
+    return qx::give_room(kUriLength, kUriBufferSize, stResult.size() + 1, [&] {
+        std::memcpy(pcUri, stResult.c_str(), stResult.size() + 1);
+        return static_cast<ULONG>(ERR_SDK_SUCCEED);
+    });
 }
 
 constexpr qx::CallRow kTransCoordinate{" input param invalid pcUserID[%p] pstCurPtzDomeCSYS[%p] pstTargetPtzDomeCSYS[%p]",

@@ -1,12 +1,13 @@
 /*
  * Login, logout, DDNS logout, the capability text and the password text coding.
  */
+#include <cstdint>
 #include <cstring>
-#include <limits>
 
 #include "qx_ops.h"
 #include "qx_sdk_call_engine.h"
 #include "qx_sdk_core.h"
+#include "qx_sdk_lengths.h"
 #include "qx_text.h"
 #include "soapH.h"
 
@@ -214,6 +215,9 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_DDNSLogout(const CHAR *pcUserID)
 
 constexpr qx::CallRow kGetCapability{"Input Param Invalid: pcUserID[%p] pulLen[%p]", qx::kNoUser,
                                      "soap_call_SDK_GetCapability fail, pcUserID[%s] "};
+/* The text's length plus its terminating zero is the need; the 467 line shows the text's. */
+constexpr qx::LengthRow kCapabilityLength{{"input buflen [%lu] less than realsize[%lu] ", qx::ShortShows::LengthText},
+                                          qx::FitLength::Need, kGetCapability};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetCapability(const CHAR *pcUserID, ULONG ulCapType, ULONG *pulLen,
                                                     CHAR *pcCapInfo)
 {
@@ -228,29 +232,22 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetCapability(const CHAR *pcUserID, ULONG
         return ulRet;
     QX_LOG(QX_SDK_LOG_INFO, 0, "soap_call_SDK_GetCapability ok, pcUserID[%s] ", pcUserID);
 
-    /* The stated length may be anything, up to 0xFFFFFFFF: the size needed is computed
-     * without wrapping and a buffer can never be taken for larger than it is. */
-    unsigned long long ullNeed = static_cast<unsigned long long>(stData.ulDataLen) + 1;
-    if (*pulLen < ullNeed)
-    {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_BUFFER_NOT_ENOUGH, "input buflen [%lu] less than realsize[%lu] ",
-               static_cast<unsigned long>(*pulLen), static_cast<unsigned long>(stData.ulDataLen));
-        *pulLen = ullNeed > std::numeric_limits<ULONG>::max() ? std::numeric_limits<ULONG>::max()
-                                                              : static_cast<ULONG>(ullNeed);
-        return ERR_SDK_BUFFER_NOT_ENOUGH;
-    }
-    if (!pcCapInfo)
-    {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_INPUT_PARAM_INVALID, "input param invalid, pcCapInfo[%p] ulLen[%lu]",
-               static_cast<void *>(pcCapInfo), static_cast<unsigned long>(*pulLen));
-        return ERR_SDK_INPUT_PARAM_INVALID;
-    }
-    *pulLen = static_cast<ULONG>(ullNeed);
-    const char *pcText = stData.pcData ? stData.pcData : ""; /* a missing text reads as empty */
-    size_t ulCopy = strnlen(pcText, stData.ulDataLen);
-    std::memcpy(pcCapInfo, pcText, ulCopy);
-    std::memset(pcCapInfo + ulCopy, 0, stData.ulDataLen - ulCopy + 1);
-    return ERR_SDK_SUCCEED;
+    /* The stated length may be anything, up to 0xFFFFFFFF. A size query comes without a
+     * buffer; a buffer is needed once the text fits. */
+    const std::uint64_t ullNeed = static_cast<std::uint64_t>(stData.ulDataLen) + 1;
+    return qx::give_length(kCapabilityLength, pulLen, ullNeed, [&] {
+        if (!pcCapInfo)
+        {
+            QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_INPUT_PARAM_INVALID, "input param invalid, pcCapInfo[%p] ulLen[%lu]",
+                   static_cast<void *>(pcCapInfo), static_cast<unsigned long>(*pulLen));
+            return static_cast<ULONG>(ERR_SDK_INPUT_PARAM_INVALID);
+        }
+        const char *pcText = stData.pcData ? stData.pcData : ""; /* a missing text reads as empty */
+        size_t ulCopy = strnlen(pcText, stData.ulDataLen);
+        std::memcpy(pcCapInfo, pcText, ulCopy);
+        std::memset(pcCapInfo + ulCopy, 0, stData.ulDataLen - ulCopy + 1);
+        return static_cast<ULONG>(ERR_SDK_SUCCEED);
+    });
 }
 
 } /* extern "C" */

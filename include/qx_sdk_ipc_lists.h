@@ -6,6 +6,15 @@
  *
  * A list Get takes the block's size in *pulBufferLen and writes back the size the list
  * needs; a size of 0 with a NULL block asks for it (ERR_SDK_BUFFER_NOT_ENOUGH).
+ *
+ * The length protocol, the same for every function that takes the length of the
+ * caller's buffer by pointer (the lists here, texts, files, pass-through data): after a
+ * successful device call, a length below what the answer needs gives
+ * ERR_SDK_BUFFER_NOT_ENOUGH with the needed length written back and nothing else
+ * written; call again with a buffer of that length. A length that fits gets the answer;
+ * the length then holds the need, or stays as given, as each function says. A need
+ * beyond 32 bits is written back as 0xFFFFFFFF and never fits, not even a length of
+ * 0xFFFFFFFF: such an answer cannot be taken, and no smaller need is ever reported.
  */
 #ifndef QX_SDK_IPC_LISTS_H
 #define QX_SDK_IPC_LISTS_H

@@ -1,8 +1,9 @@
 /*
- * The ONVIF client's internal interface: the frame that every ONVIF export follows (the
- * session, a SOAP context of the call's own, the user token, one client call of the
- * operation table, the ONVIF fault mapping, the teardown), the log helper with the
- * client's source name, and the pieces the exports share.
+ * The ONVIF client's internal interface: the ONVIF exports' frame, which is the call
+ * engine's (core/qx_sdk_call_engine.h) with the ONVIF policy (the session's user token
+ * in every request, the ONVIF fault mapping), one client call of the operation table
+ * per request; the log helper with the client's source name, and the pieces the exports
+ * share.
  */
 #ifndef QX_ONVIF_H
 #define QX_ONVIF_H
@@ -14,7 +15,9 @@
 
 #include "qx_onvif_ops.h"
 #include "qx_sdk_call.h"
+#include "qx_sdk_call_engine.h"
 #include "qx_sdk_core.h"
+#include "qx_sdk_lengths.h"
 #include "qx_sdk_onvif.h"
 
 namespace qx
@@ -32,19 +35,47 @@ inline const char *shown(const char *pcText)
 
 #define QX_ONVIF_LOG(level, code, ...) QX_SDK_WriteLog((level), (code), ::qx::onvif::kSource, __LINE__, __VA_ARGS__)
 
-/* One ONVIF call of a session; the context is torn down when the frame goes. */
-class Call
+using qx::args_given;
+using qx::FitLength;
+using qx::give_length;
+using qx::give_room;
+using qx::kNoUser;
+using qx::kNoUserBlankEnd;
+using qx::LengthRow;
+using qx::ShortText;
+
+/* The ONVIF policy of the frame: once the session's context is made, the session's user
+ * token goes into its header (357, logged "set onvif userinfo fail, pcUserID[%s] ", when
+ * it cannot); an operation's outcome is mapped by QX_SDK_ONVIF_GetErrorNum; a NULL user
+ * ID finds no session and logs nothing beside the row's missing-session text. */
+extern const qx::FramePolicy kOnvifCalls;
+
+/* The failure text of an ONVIF row is logged as it stands: it shows nothing. */
+constexpr const char *plain_text(const char *f)
+{
+    return format_fits(f, "") ? f : throw "an ONVIF failure text shows nothing";
+}
+
+/* One ONVIF export, or one request of it: its check text (358; pcUserID and the
+ * pointers, "%p" each; NULL: the export checks its arguments itself), its
+ * missing-session text (459), the failure text of its request and its time-out, the
+ * lines logged with the client's source name and the line where the row stands.
+ * Declare rows constexpr: a text that does not fit then fails the build. */
+struct Row : qx::CallRow
+{
+    constexpr Row(const char *check, const char *no_user, const char *fail, int timeout = kDefaultTimeoutSeconds,
+                  unsigned line = __builtin_LINE())
+        : CallRow(check, no_user, plain_text(fail), {timeout, timeout}, 0, 0, kSource, line, &kOnvifCalls)
+    {
+    }
+};
+
+/* One ONVIF call of a session in the call engine's frame; the context is torn down
+ * when the frame goes. */
+class Call : public qx::CallFrame
 {
 public:
-    /* Finds the session (459, logged with pcNoUser and the user ID), prepares the context
-     * with the time-outs and the endpoint (359) and adds the session's user token (357,
-     * logged "set onvif userinfo fail, pcUserID[%s] "). */
-    ULONG open(const char *pcUserID, const char *pcNoUser = "User not exist:pcUserID[%s] ",
-               int iTimeoutSeconds = kDefaultTimeoutSeconds);
-
-    struct soap *soap() const { return m_call.soap(); }
-    const char *endpoint() const { return m_call.endpoint(); }
-    const qx::Session &session() const { return m_call.session(); }
+    explicit Call(const Row &row) : CallFrame(row) {}
 
     /* n zero-filled T in the context's memory, or NULL. */
     template <class T> T *alloc(size_t n = 1) { return static_cast<T *>(QX_SDK_ONVIF_Malloc(soap(), sizeof(T) * n)); }
@@ -52,37 +83,24 @@ public:
      * ulSize zero-filled bytes of the context, or NULL. */
     char *text(const char *pcText, size_t ulSize) { return qx::onvif_copy_text(soap(), pcText, ulSize); }
 
-    /* Sends the request with a client call of the operation table and maps the outcome
-     * (QX_SDK_ONVIF_GetErrorNum); a failure is logged at level 4 with its code as
-     * pcFailLog. */
+    /* Sends the request with a client call of the operation table, maps the outcome
+     * and logs a failure with the row's failure text (level 4, the code). */
     template <class Req, class Resp>
-    ULONG run(int (*pfCall)(struct soap *, const char *, const Req *, Resp *), const Req &stReq, Resp &stResp,
-              const char *pcFailLog)
+    ULONG run(int (*pfCall)(struct soap *, const char *, const Req *, Resp *), const Req &stReq, Resp &stResp)
     {
-        (void)pfCall(soap(), endpoint(), &stReq, &stResp);
-        ULONG ulRet = QX_SDK_ONVIF_GetErrorNum(soap());
-        if (ulRet != ERR_SDK_SUCCEED)
-            QX_ONVIF_LOG(QX_SDK_LOG_ERROR, ulRet, "%s", pcFailLog);
-        return ulRet;
+        return CallFrame::run([&](qx::CallOp &op) { return pfCall(op.soap, op.endpoint, &stReq, &stResp); });
     }
-
-private:
-    qx::SessionCall m_call;
 };
 
-/* The argument check of an export whose check text shows pointers only ("%p"): false,
- * logged at level 4 with 358 and the pointers' values, when one of them is NULL. */
-bool args_given(const char *pcCheck, std::initializer_list<const void *> apv);
-
-/* The body of an export that makes one request: opens the frame for pcUserID, lets
- * fill(call, request) build the request (0, or the code of a failure it logged), sends
- * it and lets read(answer) take a successful answer; the first failure's code, else
- * read's. */
+/* The body of an export that makes one request: opens the frame of the row for
+ * pcUserID, lets fill(call, request) build the request (0, or the code of a failure it
+ * logged), sends it and lets read(answer) take a successful answer; the first failure's
+ * code, else read's. */
 template <class Req, class Resp, class Fill, class Read>
-ULONG exchange(const char *pcUserID, int (*pfCall)(struct soap *, const char *, const Req *, Resp *),
-               const char *pcFailLog, Fill fill, Read read)
+ULONG exchange(const Row &row, const char *pcUserID, int (*pfCall)(struct soap *, const char *, const Req *, Resp *),
+               Fill fill, Read read)
 {
-    Call call;
+    Call call(row);
     ULONG ulRet = call.open(pcUserID);
     if (ulRet != ERR_SDK_SUCCEED)
         return ulRet;
@@ -90,7 +108,7 @@ ULONG exchange(const char *pcUserID, int (*pfCall)(struct soap *, const char *, 
     Resp stResp{};
     ulRet = fill(call, stReq);
     if (ulRet == ERR_SDK_SUCCEED)
-        ulRet = call.run(pfCall, stReq, stResp, pcFailLog);
+        ulRet = call.run(pfCall, stReq, stResp);
     return ulRet == ERR_SDK_SUCCEED ? read(static_cast<const Resp &>(stResp)) : ulRet;
 }
 /* A request without fields, an answer that is not read. */

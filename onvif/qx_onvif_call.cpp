@@ -1,5 +1,5 @@
 /*
- * The frame of the ONVIF exports and the small pieces they share.
+ * The ONVIF policy of the call engine's frame and the small pieces the exports share.
  */
 #include <cstring>
 
@@ -9,40 +9,21 @@ namespace qx
 {
 namespace onvif
 {
-ULONG Call::open(const char *pcUserID, const char *pcNoUser, int iTimeoutSeconds)
+namespace
 {
-    if (!m_call.find(pcUserID))
-    {
-        QX_ONVIF_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, pcNoUser, shown(pcUserID));
-        return ERR_SDK_USER_NOT_EXIST;
-    }
-    ULONG ulRet = m_call.prepare(iTimeoutSeconds, iTimeoutSeconds);
-    if (ulRet != ERR_SDK_SUCCEED)
-        return ulRet;
-    if (QX_SDK_ONVIF_SetUserInfo(&m_call.session().stLoginInfo, soap()) != ERR_SDK_SUCCEED)
-    {
-        QX_ONVIF_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "set onvif userinfo fail, pcUserID[%s] ", pcUserID);
-        return ERR_SDK_COMMON_FAIL;
-    }
-    return ERR_SDK_SUCCEED;
+/* The readying of the ONVIF policy: the session's user token into the context's header. */
+ULONG add_user_token(const qx::CallRow &row, const QX_SDK_USER_LOGIN_INFO_S &stLogin, struct soap *soap,
+                     const char *pcUserID)
+{
+    if (QX_SDK_ONVIF_SetUserInfo(&stLogin, soap) == ERR_SDK_SUCCEED)
+        return ERR_SDK_SUCCEED;
+    QX_SDK_WriteLog(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, row.pcSource, row.uLine,
+                    "set onvif userinfo fail, pcUserID[%s] ", shown(pcUserID));
+    return ERR_SDK_COMMON_FAIL;
 }
+} // namespace
 
-bool args_given(const char *pcCheck, std::initializer_list<const void *> apv)
-{
-    bool bGiven = true;
-    const void *apvShown[4] = {nullptr, nullptr, nullptr, nullptr};
-    size_t i = 0;
-    for (const void *pv : apv)
-    {
-        bGiven = bGiven && pv;
-        if (i < 4)
-            apvShown[i++] = pv;
-    }
-    if (!bGiven) /* the text shows as many pointers as were given; the others are not read */
-        QX_ONVIF_LOG(QX_SDK_LOG_ERROR, ERR_SDK_INPUT_PARAM_INVALID, pcCheck, apvShown[0], apvShown[1], apvShown[2],
-                     apvShown[3]);
-    return bGiven;
-}
+const qx::FramePolicy kOnvifCalls{QX_SDK_ONVIF_GetErrorNum, add_user_token, false};
 
 bool copy_distinct_name(char *pcField, size_t ulSize, size_t ulMax, const char *pcText,
                         const std::vector<const char *> &apcTexts)

@@ -121,20 +121,22 @@ using namespace qx::onvif;
 
 extern "C" {
 
+constexpr Row kReboot{"input param invalid, pcUserID[%p]", kNoUser, "soap_call___tds__SystemReboot fail"};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_Reboot(const CHAR *pcUserID)
 {
-    if (!args_given("input param invalid, pcUserID[%p]", {pcUserID}))
+    if (!args_given(kReboot, pcUserID, {}))
         return ERR_SDK_INPUT_PARAM_INVALID;
-    return exchange(pcUserID, soap_call___tds__SystemReboot, "soap_call___tds__SystemReboot fail", kNoFields,
-                    kNotRead);
+    return exchange(kReboot, pcUserID, soap_call___tds__SystemReboot, kNoFields, kNotRead);
 }
 
+constexpr Row kSetSystemFactoryDefault{"Input param invalid, pcUserID[%p]", kNoUser,
+                                      "soap_call___tds__SetSystemFactoryDefault fail"};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_SetSystemFactoryDefault(const CHAR *pcUserID)
 {
-    if (!args_given("Input param invalid, pcUserID[%p]", {pcUserID}))
+    if (!args_given(kSetSystemFactoryDefault, pcUserID, {}))
         return ERR_SDK_INPUT_PARAM_INVALID;
     return exchange(
-        pcUserID, soap_call___tds__SetSystemFactoryDefault, "soap_call___tds__SetSystemFactoryDefault fail",
+        kSetSystemFactoryDefault, pcUserID, soap_call___tds__SetSystemFactoryDefault,
         [](Call &, _tds__SetSystemFactoryDefault &stReq) {
             stReq.tds__FactoryDefault = const_cast<char *>("Hard");
             return static_cast<ULONG>(ERR_SDK_SUCCEED);
@@ -142,21 +144,25 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_SetSystemFactoryDefault(const CHAR 
         kNotRead);
 }
 
+constexpr Row kGetSysDateAndTime{"Input param invalid, pcUserID[%p] pstQxSysTimeInfo[%p]", kNoUser,
+                                 "soap_call___tds__GetSystemDateAndTime fail"};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_GetSysDateAndTime(const CHAR *pcUserID,
                                                               QUVO_QX_SYSTEM_TIME_INFO_S *pstQxSysTimeInfo)
 {
-    if (!args_given("Input param invalid, pcUserID[%p] pstQxSysTimeInfo[%p]", {pcUserID, pstQxSysTimeInfo}))
+    if (!args_given(kGetSysDateAndTime, pcUserID, {pstQxSysTimeInfo}))
         return ERR_SDK_INPUT_PARAM_INVALID;
-    return exchange(pcUserID, soap_call___tds__GetSystemDateAndTime, "soap_call___tds__GetSystemDateAndTime fail",
-                    kNoFields, [&](const _tds__GetSystemDateAndTimeResponse &stResp) {
+    return exchange(kGetSysDateAndTime, pcUserID, soap_call___tds__GetSystemDateAndTime, kNoFields,
+                    [&](const _tds__GetSystemDateAndTimeResponse &stResp) {
                         return read_date_time(stResp.tds__SystemDateAndTime, pstQxSysTimeInfo);
                     });
 }
 
+constexpr Row kSetSysDateAndTime{"Input param invalid, pcUserID[%p] pstQxSysTimeInfo[%p]", kNoUser,
+                                 "soap_call___tds__SetSystemDateAndTime fail"};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_SetSysDateAndTime(const CHAR *pcUserID,
                                                               const QUVO_QX_SYSTEM_TIME_INFO_S *pstQxSysTimeInfo)
 {
-    if (!args_given("Input param invalid, pcUserID[%p] pstQxSysTimeInfo[%p]", {pcUserID, pstQxSysTimeInfo}))
+    if (!args_given(kSetSysDateAndTime, pcUserID, {pstQxSysTimeInfo}))
         return ERR_SDK_INPUT_PARAM_INVALID;
     /* The device is set in UTC: the local time minus the zone's hours. */
     const QUVO_QX_TIME_S &stLocal = pstQxSysTimeInfo->stLocalTime;
@@ -172,7 +178,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_SetSysDateAndTime(const CHAR *pcUse
         return ERR_SDK_INPUT_PARAM_INVALID;
     }
     return exchange(
-        pcUserID, soap_call___tds__SetSystemDateAndTime, "soap_call___tds__SetSystemDateAndTime fail",
+        kSetSysDateAndTime, pcUserID, soap_call___tds__SetSystemDateAndTime,
         [&](Call &call, _tds__SetSystemDateAndTime &stReq) {
             auto *pstZone = call.alloc<tt__TimeZone>();
             auto *pstDateTime = call.alloc<tt__DateTime>();

@@ -101,6 +101,10 @@ bool folder_fits(const char *pcFolder)
     return false;
 }
 
+/* What an export logs when another export of the session runs: the user ID once. */
+constexpr const char *kConfigBusy = qx::user_text("user[%s] already export config, can't get again.");
+constexpr const char *kLogBusy = qx::user_text("user[%s] already get system log, can't get again.");
+
 /* The guard taken for an export; 0, 357 (logged with pcBusyLog) or 459. */
 ULONG take_guard(ExportGuard &guard, Call &call, FolderField pszFolder, const char *pcFolder, const char *pcUserID,
                  const char *pcBusyLog)
@@ -130,25 +134,24 @@ ULONG file_received(const qx::InboundCall &inbound, const char *pcOperation)
 
 /* The configuration backup or the white list into the folder pcFolder. */
 template <class Req, class Resp>
-ULONG export_files(const char *pcUserID, const char *pcFolder, int (*pfCall)(struct soap *, const char *, const Req *, Resp *),
-                   const char *pcOperation, const char *pcFailLog)
+ULONG export_files(const Row &row, const char *pcUserID, const char *pcFolder,
+                   int (*pfCall)(struct soap *, const char *, const Req *, Resp *), const char *pcOperation)
 {
-    if (!args_given("input param invalid, pcUserID[%p] pcFilePath[%p]", {pcUserID, pcFolder}) || !folder_fits(pcFolder))
+    if (!args_given(row, pcUserID, {pcFolder}) || !folder_fits(pcFolder))
         return ERR_SDK_INPUT_PARAM_INVALID;
     ExportGuard guard; /* released after the context's teardown */
-    Call call;
-    ULONG ulRet = call.open(pcUserID, "User not exist:pcUserID[%s] ", kFileTimeoutSeconds);
+    Call call(row);
+    ULONG ulRet = call.open(pcUserID);
     if (ulRet != ERR_SDK_SUCCEED)
         return ulRet;
     qx::InboundCall inbound(call.soap(), pcUserID, QX_SDK_MimeWriteOpenConfig, QX_SDK_MimeWrite, QX_SDK_MimeWriteClose);
     call.soap()->recv_maxlength = 0; /* the files are streamed to disk, never held */
-    ulRet = take_guard(guard, call, &QX_SDK_USER_INFO_S::szOnvifCfgPath, pcFolder, pcUserID,
-                       "user[%s] already export config, can't get again.");
+    ulRet = take_guard(guard, call, &QX_SDK_USER_INFO_S::szOnvifCfgPath, pcFolder, pcUserID, kConfigBusy);
     if (ulRet != ERR_SDK_SUCCEED)
         return ulRet;
     Req stReq{};
     Resp stResp{};
-    ulRet = call.run(pfCall, stReq, stResp, pcFailLog);
+    ulRet = call.run(pfCall, stReq, stResp);
     return ulRet == ERR_SDK_SUCCEED ? file_received(inbound, pcOperation) : ulRet;
 }
 
@@ -180,8 +183,7 @@ ULONG receive_system_log(const char *pcUserID, const char *pcLogPath, Call &call
     _tds__GetSystemLog stReq{};
     _tds__GetSystemLogResponse stResp{};
     stReq.tds__LogType = const_cast<char *>("System");
-    ULONG ulRet = call.run(WithFiles<soap_call___tds__GetSystemLog>::call, stReq, stResp,
-                           "soap_call___tds__GetSystemLog fail.");
+    ULONG ulRet = call.run(WithFiles<soap_call___tds__GetSystemLog>::call, stReq, stResp);
     if (ulRet != ERR_SDK_SUCCEED || inbound.opened() > 0)
         return ulRet;
     const tt__SystemLog *pstLog = stResp.tds__SystemLog;
@@ -190,15 +192,17 @@ ULONG receive_system_log(const char *pcUserID, const char *pcLogPath, Call &call
     return file_received(inbound, "tds:GetSystemLog");
 }
 
-/* One local file sent to the device as the one backup file of an import request. */
+/* One local file sent to the device as the one backup file of an import request. The
+ * check text shows the user ID only. */
 template <class Req, class Resp>
-ULONG import_file(const char *pcUserID, const char *pcFile, int (*pfCall)(struct soap *, const char *, const Req *, Resp *),
-                  const char *pcLabel, int iTimeoutSeconds, const char *pcFailLog, const char *pcStartLog = nullptr)
+ULONG import_file(const Row &row, const char *pcUserID, const char *pcFile,
+                  int (*pfCall)(struct soap *, const char *, const Req *, Resp *), const char *pcLabel,
+                  const char *pcStartLog = nullptr)
 {
-    if (!args_given("Input param invalid, pcUserID[%p]", {pcUserID, pcFile}))
+    if (!args_given(row, pcUserID, {pcFile}))
         return ERR_SDK_INPUT_PARAM_INVALID;
-    Call call;
-    ULONG ulRet = call.open(pcUserID, "User not exist:pcUserID[%s] ", iTimeoutSeconds);
+    Call call(row);
+    ULONG ulRet = call.open(pcUserID);
     if (ulRet != ERR_SDK_SUCCEED)
         return ulRet;
     struct soap *soap = call.soap();
@@ -233,7 +237,7 @@ ULONG import_file(const char *pcUserID, const char *pcFile, int (*pfCall)(struct
     stReq.tds__BackupFiles = pstBackup;
     if (pcStartLog)
         QX_ONVIF_LOG(QX_SDK_LOG_ERROR, 0, "%s", pcStartLog);
-    ulRet = call.run(pfCall, stReq, stResp, pcFailLog);
+    ulRet = call.run(pfCall, stReq, stResp);
     qx::close_data(&stData); /* when the runtime never got to stream it */
     return ulRet;
 }
@@ -245,29 +249,34 @@ using namespace qx::onvif;
 
 extern "C" {
 
+constexpr Row kExportConfig{"input param invalid, pcUserID[%p] pcFilePath[%p]", kNoUser,
+                            "soap_call___tds__GetSystemBackup fail.", kFileTimeoutSeconds};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_ExportConfig(const CHAR *pcUserID, const CHAR *pcFilePath)
 {
-    return export_files(pcUserID, pcFilePath, WithFiles<soap_call___tds__GetSystemBackup>::call, "tds:GetSystemBackup",
-                        "soap_call___tds__GetSystemBackup fail.");
+    return export_files(kExportConfig, pcUserID, pcFilePath, WithFiles<soap_call___tds__GetSystemBackup>::call,
+                        "tds:GetSystemBackup");
 }
 
+constexpr Row kExportWhiteList{"input param invalid, pcUserID[%p] pcFilePath[%p]", kNoUser,
+                               "soap_call___tds__GetWhiteList fail.", kFileTimeoutSeconds};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_ExportWhiteList(const CHAR *pcUserID, const CHAR *pcFilePath)
 {
-    return export_files(pcUserID, pcFilePath, WithFiles<soap_call___tds__GetWhiteList>::call, "tds:GetWhiteList",
-                        "soap_call___tds__GetWhiteList fail.");
+    return export_files(kExportWhiteList, pcUserID, pcFilePath, WithFiles<soap_call___tds__GetWhiteList>::call,
+                        "tds:GetWhiteList");
 }
 
+constexpr Row kExportSystemLog{"input param invalid, pcUserID[%p] pcLogPath[%p]", kNoUserBlankEnd,
+                               "soap_call___tds__GetSystemLog fail.", kSystemLogTimeoutSeconds};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_ExportSystemLog(const CHAR *pcUserID, const CHAR *pcLogPath)
 {
-    if (!args_given("input param invalid, pcUserID[%p] pcLogPath[%p]", {pcUserID, pcLogPath}) ||
-        !folder_fits(pcLogPath))
+    if (!args_given(kExportSystemLog, pcUserID, {pcLogPath}) || !folder_fits(pcLogPath))
         return ERR_SDK_INPUT_PARAM_INVALID;
     const qx::KeepAlivePause keepalive(pcUserID);
     ULONG ulRet;
     {
         ExportGuard guard; /* released after the context's teardown, before the keep-alive check resumes */
-        Call call;
-        ulRet = call.open(pcUserID, "User not exist: pcUserID[%s] ", kSystemLogTimeoutSeconds);
+        Call call(kExportSystemLog);
+        ulRet = call.open(pcUserID);
         if (ulRet != ERR_SDK_SUCCEED)
             return ulRet;
         qx::InboundCall inbound(call.soap(), pcUserID, QX_SDK_MimeWriteOpenLog, QX_SDK_MimeWrite,
@@ -279,8 +288,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_ExportSystemLog(const CHAR *pcUserI
             QX_ONVIF_LOG(QX_SDK_LOG_ERROR, ulRet, "Stop keep alive fail, userID[%s] ", pcUserID);
             return ulRet;
         }
-        ulRet = take_guard(guard, call, &QX_SDK_USER_INFO_S::szOnvifLogPath, pcLogPath, pcUserID,
-                           "user[%s] already get system log, can't get again.");
+        ulRet = take_guard(guard, call, &QX_SDK_USER_INFO_S::szOnvifLogPath, pcLogPath, pcUserID, kLogBusy);
         if (ulRet == ERR_SDK_SUCCEED)
             ulRet = receive_system_log(pcUserID, pcLogPath, call, inbound);
     }
@@ -290,31 +298,37 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_ExportSystemLog(const CHAR *pcUserI
     return ulRet != ERR_SDK_SUCCEED ? ulRet : ulResume;
 }
 
+constexpr Row kImportConfig{"Input param invalid, pcUserID[%p]", kNoUser, "soap_call___tds__RestoreSystem fail",
+                            kFileTimeoutSeconds};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_ImportConfig(const CHAR *pcUserID, const CHAR *pcFilePath)
 {
-    return import_file(pcUserID, pcFilePath, soap_call___tds__RestoreSystem, "Config_File", kFileTimeoutSeconds,
-                       "soap_call___tds__RestoreSystem fail");
+    return import_file(kImportConfig, pcUserID, pcFilePath, soap_call___tds__RestoreSystem, "Config_File");
 }
 
+constexpr Row kImportWhiteList{"Input param invalid, pcUserID[%p]", kNoUser, "soap_call___tds__SetWhiteList fail",
+                               kFileTimeoutSeconds};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_ImportWhiteList(const CHAR *pcUserID, const CHAR *pcFilePath)
 {
-    return import_file(pcUserID, pcFilePath, soap_call___tds__SetWhiteList, "WhiteList_File", kFileTimeoutSeconds,
-                       "soap_call___tds__SetWhiteList fail");
+    return import_file(kImportWhiteList, pcUserID, pcFilePath, soap_call___tds__SetWhiteList, "WhiteList_File");
 }
 
+constexpr Row kImportUpdateConfig{"Input param invalid, pcUserID[%p]", kNoUser,
+                                  "soap_call___tds__UpdateSystemConfig fail", kUpdateConfigTimeoutSeconds};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_ImportUpdateConfig(const CHAR *pcUserID, const CHAR *pcFilePath)
 {
-    return import_file(pcUserID, pcFilePath, soap_call___tds__UpdateSystemConfig, "Update_Config_File",
-                       kUpdateConfigTimeoutSeconds, "soap_call___tds__UpdateSystemConfig fail",
-                       "soap_call___tds__UpdateSystemConfig start");
+    return import_file(kImportUpdateConfig, pcUserID, pcFilePath, soap_call___tds__UpdateSystemConfig,
+                       "Update_Config_File", "soap_call___tds__UpdateSystemConfig start");
 }
 
+/* The check text shows the user ID only. */
+constexpr Row kStartFirmwareUpgrade{"Input param invalid, pcUserID[%p]", kNoUser,
+                                    "soap_call___tds__StartFirmwareUpgrade fail"};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_StartFirmwareUpgrade(const CHAR *pcUserID, CHAR *pcUploadUri)
 {
-    if (!args_given("Input param invalid, pcUserID[%p]", {pcUserID, pcUploadUri}))
+    if (!args_given(kStartFirmwareUpgrade, pcUserID, {pcUploadUri}))
         return ERR_SDK_INPUT_PARAM_INVALID;
-    return exchange(pcUserID, soap_call___tds__StartFirmwareUpgrade, "soap_call___tds__StartFirmwareUpgrade fail",
-                    kNoFields, [&](const _tds__StartFirmwareUpgradeResponse &stResp) {
+    return exchange(kStartFirmwareUpgrade, pcUserID, soap_call___tds__StartFirmwareUpgrade, kNoFields,
+                    [&](const _tds__StartFirmwareUpgradeResponse &stResp) {
                         if (!stResp.tds__UploadUri)
                         {
                             QX_ONVIF_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "No UploadUri in the answer.");

@@ -2,6 +2,7 @@
  * ONVIF media: the device's profiles, stream addresses (rewritten for address
  * translation) and key frames.
  */
+#include <cstdint>
 #include <cstring>
 
 #include "qx_onvif.h"
@@ -43,6 +44,11 @@ const char *const kProtocols[] = {"UDP", "TCP", "RTSP", "HTTP"};
 constexpr int kStreamUnicast = 0, kStreamStore = 2;
 constexpr int kProtocolUdp = 0, kProtocolTcp = 1;
 
+/* The stream address, as received or rebuilt, fits the caller's 256 bytes whole. */
+constexpr Row kGetStreamUri{"Input param invalid:pcUserID[%p] pcStreamUri[%p]", kNoUser,
+                            "soap_call___trt__GetStreamUri fail"};
+constexpr LengthRow kStreamUriLength{"buffer size[%lu] less than need[%lu]", FitLength::Kept, kGetStreamUri};
+
 /* One trt:GetStreamUri: the whole address into szUri (467 when it does not fit). */
 ULONG get_media_stream_uri(const char *pcUserID, const char *pcToken, int iStreamType, int iProtocol,
                            char (&szUri)[kStreamUriSize])
@@ -66,17 +72,13 @@ ULONG get_media_stream_uri(const char *pcUserID, const char *pcToken, int iStrea
             QX_ONVIF_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "Get stream uri fail, no MediaUri");
             return static_cast<ULONG>(ERR_SDK_COMMON_FAIL);
         }
-        size_t ulLen = std::strlen(pcUri);
-        if (ulLen >= sizeof szUri)
-        {
-            QX_ONVIF_LOG(QX_SDK_LOG_ERROR, ERR_SDK_BUFFER_NOT_ENOUGH, "buffer size[%lu] less than need[%lu]",
-                         static_cast<unsigned long>(sizeof szUri), static_cast<unsigned long>(ulLen + 1));
-            return static_cast<ULONG>(ERR_SDK_BUFFER_NOT_ENOUGH);
-        }
-        std::memcpy(szUri, pcUri, ulLen + 1);
-        return static_cast<ULONG>(ERR_SDK_SUCCEED);
+        const size_t ulLen = std::strlen(pcUri);
+        return give_room(kStreamUriLength, sizeof szUri, ulLen + 1, [&] {
+            std::memcpy(szUri, pcUri, ulLen + 1);
+            return static_cast<ULONG>(ERR_SDK_SUCCEED);
+        });
     };
-    return exchange(pcUserID, soap_call___trt__GetStreamUri, "soap_call___trt__GetStreamUri fail", fill, read);
+    return exchange(kGetStreamUri, pcUserID, soap_call___trt__GetStreamUri, fill, read);
 }
 
 /* The port under which the device maps its RTSP port ("SDK-GetNetworkPortMapping");
@@ -117,9 +119,10 @@ bool split_uri(const char *pcUri, UriParts *pstParts)
 }
 } // namespace
 
+constexpr Row kGetProfiles{nullptr, kNoUser, "soap_call___trt__GetProfiles fail"};
 ULONG QX_SDK_ONVIF_GetProfiles(const char *pcUserID, std::vector<Profile> *pvecProfiles)
 {
-    return exchange(pcUserID, soap_call___trt__GetProfiles, "soap_call___trt__GetProfiles fail", kNoFields,
+    return exchange(kGetProfiles, pcUserID, soap_call___trt__GetProfiles, kNoFields,
                     [&](const _trt__GetProfilesResponse &stResp) {
                         pvecProfiles->assign(static_cast<size_t>(stResp.__sizeProfiles > 0 ? stResp.__sizeProfiles : 0),
                                              Profile{});
@@ -174,7 +177,7 @@ extern "C" {
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_GetStreamUri(const CHAR *pcUserID, ULONG ulStreamID, ULONG ulStreamType,
                                                         ULONG ulProtocol, CHAR *pcStreamUri)
 {
-    if (!args_given("Input param invalid:pcUserID[%p] pcStreamUri[%p]", {pcUserID, pcStreamUri}))
+    if (!args_given(kGetStreamUri, pcUserID, {pcStreamUri}))
         return ERR_SDK_INPUT_PARAM_INVALID;
     const char *pcToken = stream_profile(ulStreamID, sizeof kStreamProfiles / sizeof kStreamProfiles[0]);
     if (!pcToken)
@@ -231,25 +234,24 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_GetStreamUri(const CHAR *pcUserID, 
     int iLen = QUVO_SDK_snprintf(szRebuilt, sizeof szRebuilt, "%.*s%s:%d", static_cast<int>(stParts.ulHost), szUri,
                                  pcDevice, static_cast<int>(ulPort));
     QX_ONVIF_LOG(QX_SDK_LOG_ERROR, 0, " Network mapping [%s]", szRebuilt);
-    size_t ulPathLen = std::strlen(szUri + stParts.ulPath);
-    if (iLen < 0 || static_cast<size_t>(iLen) + ulPathLen >= sizeof szRebuilt)
-    {
-        QX_ONVIF_LOG(QX_SDK_LOG_ERROR, ERR_SDK_BUFFER_NOT_ENOUGH, "buffer size[%lu] less than need[%lu]",
-                     static_cast<unsigned long>(sizeof szRebuilt),
-                     static_cast<unsigned long>((iLen < 0 ? 0 : iLen) + ulPathLen + 1));
-        return ERR_SDK_BUFFER_NOT_ENOUGH;
-    }
-    std::memcpy(szRebuilt + iLen, szUri + stParts.ulPath, ulPathLen + 1);
-    std::memcpy(pcStreamUri, szRebuilt, sizeof szRebuilt);
-    return ERR_SDK_SUCCEED;
+    const size_t ulPathLen = std::strlen(szUri + stParts.ulPath);
+    /* a head that could not be written needs more than any buffer */
+    const std::uint64_t ullNeed = iLen < 0 ? UINT64_MAX : static_cast<std::uint64_t>(iLen) + ulPathLen + 1;
+    return give_room(kStreamUriLength, sizeof szRebuilt, ullNeed, [&] {
+        std::memcpy(szRebuilt + iLen, szUri + stParts.ulPath, ulPathLen + 1);
+        std::memcpy(pcStreamUri, szRebuilt, sizeof szRebuilt);
+        return static_cast<ULONG>(ERR_SDK_SUCCEED);
+    });
 }
 
+constexpr Row kMakeKeyFrame{"Input param invalid, pcUserID[%p]", kNoUser,
+                            "soap_call___trt__SetSynchronizationPoint fail"};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_MakeKeyFrame(const CHAR *pcUserID, ULONG ulStreamID)
 {
-    if (!args_given("Input param invalid, pcUserID[%p]", {pcUserID}))
+    if (!args_given(kMakeKeyFrame, pcUserID, {}))
         return ERR_SDK_INPUT_PARAM_INVALID;
     return exchange(
-        pcUserID, soap_call___trt__SetSynchronizationPoint, "soap_call___trt__SetSynchronizationPoint fail",
+        kMakeKeyFrame, pcUserID, soap_call___trt__SetSynchronizationPoint,
         [&](Call &call, _trt__SetSynchronizationPoint &stReq) {
             const char *pcToken = stream_profile(ulStreamID, kKeyFrameStreams);
             if (!pcToken)

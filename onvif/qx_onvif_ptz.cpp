@@ -1,6 +1,7 @@
 /*
  * ONVIF PTZ: presets and absolute moves, on the device's profile "media_profile1".
  */
+#include <cstdint>
 #include <cstring>
 
 #include "qx_onvif.h"
@@ -52,18 +53,19 @@ template <class Req> ULONG preset_request(Call &call, const char *pcUserID, ULON
 
 /* A command on one preset: the request holds the tokens only. */
 template <class Req, class Resp>
-ULONG preset_command(const char *pcUserID, ULONG ulPresetID,
-                     int (*pfCall)(struct soap *, const char *, const Req *, Resp *), const char *pcFailLog)
+ULONG preset_command(const Row &row, const char *pcUserID, ULONG ulPresetID,
+                     int (*pfCall)(struct soap *, const char *, const Req *, Resp *))
 {
-    if (!args_given("Input param invalid, pcUserID[%p]", {pcUserID}))
+    if (!args_given(row, pcUserID, {}))
         return ERR_SDK_INPUT_PARAM_INVALID;
     return exchange(
-        pcUserID, pfCall, pcFailLog,
+        row, pcUserID, pfCall,
         [&](Call &call, Req &stReq) { return preset_request(call, pcUserID, ulPresetID, stReq); }, kNotRead);
 }
 
-/* The presets of an answer into the caller's list, with the length protocol. */
-ULONG read_presets(const _tptz__GetPresetsResponse &stResp, ULONG *pulPresetNum, QX_SDK_ONVIF_PRESET_CFG_S *pstList);
+constexpr Row kGetPresetCfg{"input param invalid, pcUserID[%p] pulPresetNum[%p] pstPresetCfg[%p]", kNoUser,
+                           "soap_call___tptz__GetPresets fail"};
+constexpr LengthRow kPresetsLength{"buffer size[%lu] less than need[%lu]", FitLength::Need, kGetPresetCfg};
 
 /* The presets the device reported, into the zero-filled list: those with a name and a
  * decimal token whose name, cut to fit, stays distinct. The count filled. */
@@ -96,28 +98,22 @@ ULONG fill_presets(const _tptz__GetPresetsResponse &stResp, QX_SDK_ONVIF_PRESET_
     return ulFilled;
 }
 
+/* The presets of an answer into the caller's list, with the length protocol: a list
+ * block of 72-byte presets (room for one at least). */
 ULONG read_presets(const _tptz__GetPresetsResponse &stResp, ULONG *pulPresetNum, QX_SDK_ONVIF_PRESET_CFG_S *pstList)
 {
-    ULONG ulCount = static_cast<ULONG>(stResp.__sizePreset > 0 ? stResp.__sizePreset : 0);
-    unsigned long long ullNeed = kPresetListHead + static_cast<unsigned long long>(kPresetSize) * ulCount;
-    if (ullNeed < sizeof(QX_SDK_ONVIF_PRESET_CFG_S))
-        ullNeed = sizeof(QX_SDK_ONVIF_PRESET_CFG_S);
-    if (*pulPresetNum < ullNeed)
-    {
-        QX_ONVIF_LOG(QX_SDK_LOG_ERROR, ERR_SDK_BUFFER_NOT_ENOUGH, "buffer size[%lu] less than need[%lu]",
-                     static_cast<unsigned long>(*pulPresetNum), static_cast<unsigned long>(ullNeed));
-        *pulPresetNum = static_cast<ULONG>(ullNeed);
-        return ERR_SDK_BUFFER_NOT_ENOUGH;
-    }
-    if (ulCount > 0 && !stResp.tptz__Preset)
-    {
-        QX_ONVIF_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "Get preset list fail");
-        return ERR_SDK_COMMON_FAIL;
-    }
-    std::memset(pstList, 0, static_cast<size_t>(ullNeed));
-    pstList->ulPresetNum = fill_presets(stResp, pstList);
-    *pulPresetNum = static_cast<ULONG>(ullNeed);
-    return ERR_SDK_SUCCEED;
+    const ULONG ulCount = static_cast<ULONG>(stResp.__sizePreset > 0 ? stResp.__sizePreset : 0);
+    const std::uint64_t ullNeed = qx::list_need(kPresetListHead, kPresetSize, ulCount);
+    return give_length(kPresetsLength, pulPresetNum, ullNeed, [&] {
+        if (ulCount > 0 && !stResp.tptz__Preset)
+        {
+            QX_ONVIF_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "Get preset list fail");
+            return static_cast<ULONG>(ERR_SDK_COMMON_FAIL);
+        }
+        std::memset(pstList, 0, static_cast<size_t>(ullNeed));
+        pstList->ulPresetNum = fill_presets(stResp, pstList);
+        return static_cast<ULONG>(ERR_SDK_SUCCEED);
+    });
 }
 
 tt__Vector2D *pan_tilt(Call &call, float fX, float fY, const char *pcSpace)
@@ -174,27 +170,25 @@ extern "C" {
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_GetPresetCfg(const CHAR *pcUserID, ULONG ulChannel, ULONG *pulPresetNum,
                                                         QX_SDK_ONVIF_PRESET_CFG_S *pstPresetCfg)
 {
-    if (!pcUserID || !pulPresetNum || (!pstPresetCfg && *pulPresetNum != 0))
+    if (!pcUserID || !pulPresetNum || !qx::buffer_given(*pulPresetNum, pstPresetCfg))
     {
-        QX_ONVIF_LOG(QX_SDK_LOG_ERROR, ERR_SDK_INPUT_PARAM_INVALID,
-                     "input param invalid, pcUserID[%p] pulPresetNum[%p] pstPresetCfg[%p]",
-                     static_cast<const void *>(pcUserID), static_cast<void *>(pulPresetNum),
-                     static_cast<void *>(pstPresetCfg));
+        qx::log_check(kGetPresetCfg, pcUserID, {pulPresetNum, pstPresetCfg});
         return ERR_SDK_INPUT_PARAM_INVALID;
     }
     return exchange(
-        pcUserID, soap_call___tptz__GetPresets, "soap_call___tptz__GetPresets fail",
+        kGetPresetCfg, pcUserID, soap_call___tptz__GetPresets,
         [&](Call &call, _tptz__GetPresets &stReq) { return ptz_profile(call, pcUserID, &stReq.tptz__ProfileToken); },
         [&](const _tptz__GetPresetsResponse &stResp) { return read_presets(stResp, pulPresetNum, pstPresetCfg); });
 }
 
+constexpr Row kSetPreset{"Input param invalid, pcUserID[%p] pstPreset[%p]", kNoUser, "soap_call___tptz__SetPreset fail"};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_SetPreset(const CHAR *pcUserID, ULONG ulChannel,
                                                      const QX_SDK_ONVIF_PRESET_S *pstPreset)
 {
-    if (!args_given("Input param invalid, pcUserID[%p] pstPreset[%p]", {pcUserID, pstPreset}))
+    if (!args_given(kSetPreset, pcUserID, {pstPreset}))
         return ERR_SDK_INPUT_PARAM_INVALID;
     return exchange(
-        pcUserID, soap_call___tptz__SetPreset, "soap_call___tptz__SetPreset fail",
+        kSetPreset, pcUserID, soap_call___tptz__SetPreset,
         [&](Call &call, _tptz__SetPreset &stReq) {
             ULONG ulRet = preset_request(call, pcUserID, pstPreset->ulPresetID, stReq);
             if (ulRet != ERR_SDK_SUCCEED)
@@ -206,30 +200,32 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_SetPreset(const CHAR *pcUserID, ULO
         kNotRead);
 }
 
+constexpr Row kRemovePreset{"Input param invalid, pcUserID[%p]", kNoUser, "soap_call___tptz__RemovePreset fail"};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_RemovePreset(const CHAR *pcUserID, ULONG ulChannel, ULONG ulPresetID)
 {
-    return preset_command(pcUserID, ulPresetID, soap_call___tptz__RemovePreset, "soap_call___tptz__RemovePreset fail");
+    return preset_command(kRemovePreset, pcUserID, ulPresetID, soap_call___tptz__RemovePreset);
 }
 
+constexpr Row kGotoPreset{"Input param invalid, pcUserID[%p]", kNoUser, "soap_call___tptz__GotoPreset fail"};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_GotoPreset(const CHAR *pcUserID, ULONG ulChannel, ULONG ulPresetID)
 {
-    return preset_command(pcUserID, ulPresetID, soap_call___tptz__GotoPreset, "soap_call___tptz__GotoPreset fail");
+    return preset_command(kGotoPreset, pcUserID, ulPresetID, soap_call___tptz__GotoPreset);
 }
 
+/* Either part of the move may be left out, not both. */
+constexpr Row kPTZAbsoluteMove{"Input param invalid, pcUserID[%p] pstAbsZoom[%p] pstAbsPosition[%p]", kNoUser,
+                               "soap_call___tptz__PTZAbsoluteMove fail"};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_PTZAbsoluteMove(const CHAR *pcUserID, ULONG ulChannel,
                                                            const QUVO_QX_PTZ_ABSZOOM_S *pstAbsZoom,
                                                            const QUVO_QX_PTZ_ABSPOSITION_S *pstAbsPosition)
 {
     if (!pcUserID || (!pstAbsZoom && !pstAbsPosition))
     {
-        QX_ONVIF_LOG(QX_SDK_LOG_ERROR, ERR_SDK_INPUT_PARAM_INVALID,
-                     "Input param invalid, pcUserID[%p] pstAbsZoom[%p] pstAbsPosition[%p]",
-                     static_cast<const void *>(pcUserID), static_cast<const void *>(pstAbsZoom),
-                     static_cast<const void *>(pstAbsPosition));
+        qx::log_check(kPTZAbsoluteMove, pcUserID, {pstAbsZoom, pstAbsPosition});
         return ERR_SDK_INPUT_PARAM_INVALID;
     }
     return exchange(
-        pcUserID, soap_call___tptz__AbsoluteMove, "soap_call___tptz__PTZAbsoluteMove fail",
+        kPTZAbsoluteMove, pcUserID, soap_call___tptz__AbsoluteMove,
         [&](Call &call, _tptz__AbsoluteMove &stReq) {
             ULONG ulRet = ptz_profile(call, pcUserID, &stReq.tptz__ProfileToken);
             if (ulRet != ERR_SDK_SUCCEED)

@@ -1,6 +1,7 @@
 /*
  * ONVIF user accounts: reading, creating and changing, deleting.
  */
+#include <cstdint>
 #include <cstring>
 
 #include "qx_onvif.h"
@@ -52,35 +53,36 @@ std::vector<const char *> device_names(const _tds__GetUsersResponse &stResp)
     return apcNames;
 }
 
+constexpr Row kGetUsers{"Input param invalid, pcUserID[%p] pulBufferLen[%p] pstUsersInfo[%p]", kNoUser,
+                        "soap_call___tds__GetUsers fail"};
+/* The need is a record per user of the answer; a fit leaves the length of the records
+ * filled. */
+constexpr LengthRow kUsersLength{"no enough memory, buffer size[%lu] less than need[%lu]", FitLength::Kept, kGetUsers};
+
 /* The device's users into the caller's records, with the length protocol. */
 ULONG read_users(const _tds__GetUsersResponse &stResp, ULONG *pulBufferLen, QX_SDK_ONVIF_USER_S *pstUsersInfo)
 {
-    unsigned long long ullNeed = static_cast<unsigned long long>(stResp.__sizeUser) * kUserRecordSize;
-    if (*pulBufferLen < ullNeed)
-    {
-        QX_ONVIF_LOG(QX_SDK_LOG_ERROR, ERR_SDK_BUFFER_NOT_ENOUGH, "no enough memory, buffer size[%lu] less than need[%lu]",
-                     static_cast<unsigned long>(*pulBufferLen), static_cast<unsigned long>(ullNeed));
-        *pulBufferLen = static_cast<ULONG>(ullNeed);
-        return ERR_SDK_BUFFER_NOT_ENOUGH;
-    }
-    std::vector<const char *> apcNames = device_names(stResp);
-    ULONG ulFilled = 0;
-    for (int i = 0; i < stResp.__sizeUser; ++i)
-    {
-        const tt__User &stFrom = stResp.tds__User[i];
-        QX_SDK_ONVIF_USER_S &stUser = pstUsersInfo[ulFilled];
-        if (!stFrom.tt__Username)
-            continue;
-        if (!copy_distinct_name(stUser.szUserName, kNameSize, kNameMax, stFrom.tt__Username, apcNames))
+    const ULONG ulUsers = static_cast<ULONG>(stResp.__sizeUser > 0 ? stResp.__sizeUser : 0);
+    return give_length(kUsersLength, pulBufferLen, static_cast<std::uint64_t>(ulUsers) * kUserRecordSize, [&] {
+        std::vector<const char *> apcNames = device_names(stResp);
+        ULONG ulFilled = 0;
+        for (ULONG i = 0; i < ulUsers; ++i)
         {
-            QX_ONVIF_LOG(QX_SDK_LOG_WARNING, 0, "user name[%s] too long, left out", stFrom.tt__Username);
-            continue;
+            const tt__User &stFrom = stResp.tds__User[i];
+            QX_SDK_ONVIF_USER_S &stUser = pstUsersInfo[ulFilled];
+            if (!stFrom.tt__Username)
+                continue;
+            if (!copy_distinct_name(stUser.szUserName, kNameSize, kNameMax, stFrom.tt__Username, apcNames))
+            {
+                QX_ONVIF_LOG(QX_SDK_LOG_WARNING, 0, "user name[%s] too long, left out", stFrom.tt__Username);
+                continue;
+            }
+            stUser.ulUserLevel = level_code(stFrom.tt__UserLevel);
+            ++ulFilled;
         }
-        stUser.ulUserLevel = level_code(stFrom.tt__UserLevel);
-        ++ulFilled;
-    }
-    *pulBufferLen = static_cast<ULONG>(ulFilled * kUserRecordSize);
-    return ERR_SDK_SUCCEED;
+        *pulBufferLen = static_cast<ULONG>(ulFilled * kUserRecordSize);
+        return static_cast<ULONG>(ERR_SDK_SUCCEED);
+    });
 }
 
 /* A record whose cut name would equal another name of the records or of the device
@@ -133,12 +135,16 @@ extern "C" {
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_GetUsers(const CHAR *pcUserID, ULONG *pulBufferLen,
                                                     QX_SDK_ONVIF_USER_S *pstUsersInfo)
 {
-    if (!args_given("Input param invalid, pcUserID[%p] pulBufferLen[%p] pstUsersInfo[%p]",
-                    {pcUserID, pulBufferLen, pstUsersInfo}))
+    if (!args_given(kGetUsers, pcUserID, {pulBufferLen, pstUsersInfo}))
         return ERR_SDK_INPUT_PARAM_INVALID;
-    return exchange(pcUserID, soap_call___tds__GetUsers, "soap_call___tds__GetUsers fail", kNoFields,
+    return exchange(kGetUsers, pcUserID, soap_call___tds__GetUsers, kNoFields,
                     [&](const _tds__GetUsersResponse &stResp) { return read_users(stResp, pulBufferLen, pstUsersInfo); });
 }
+
+/* The requests of a Set, each in a frame of its own. */
+constexpr Row kSetUsersGet{nullptr, kNoUser, "soap_call___tds__GetUsers fail"};
+constexpr Row kSetUsersChange{nullptr, kNoUser, "soap_call___tds__SetUser fail"};
+constexpr Row kSetUsersCreate{nullptr, kNoUser, "soap_call___tds__CreateUsers fail"};
 
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_SetUsers(const CHAR *pcUserID, ULONG ulBufferLen,
                                                     const QX_SDK_ONVIF_USER_S *pstUsersInfo)
@@ -154,7 +160,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_SetUsers(const CHAR *pcUserID, ULON
     ULONG ulNum = static_cast<ULONG>(ulBufferLen / kUserRecordSize);
 
     /* A: the device's users; B: the users to change; C: the users to create. */
-    Call callA, callB, callC;
+    Call callA(kSetUsersGet), callB(kSetUsersChange), callC(kSetUsersCreate);
     ULONG ulRet = callA.open(pcUserID);
     if (ulRet == ERR_SDK_SUCCEED)
         ulRet = callB.open(pcUserID);
@@ -164,7 +170,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_SetUsers(const CHAR *pcUserID, ULON
         return ulRet;
     _tds__GetUsers stGet{};
     _tds__GetUsersResponse stUsers{};
-    ulRet = callA.run(soap_call___tds__GetUsers, stGet, stUsers, "soap_call___tds__GetUsers fail");
+    ulRet = callA.run(soap_call___tds__GetUsers, stGet, stUsers);
     if (ulRet != ERR_SDK_SUCCEED)
         return ulRet;
 
@@ -195,14 +201,14 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_SetUsers(const CHAR *pcUserID, ULON
     if (stCreate.__sizeUser > 0)
     {
         _tds__CreateUsersResponse stResp{};
-        ulRet = callC.run(soap_call___tds__CreateUsers, stCreate, stResp, "soap_call___tds__CreateUsers fail");
+        ulRet = callC.run(soap_call___tds__CreateUsers, stCreate, stResp);
         if (ulRet != ERR_SDK_SUCCEED)
             return ulRet;
     }
     if (stSet.__sizeUser > 0)
     {
         _tds__SetUserResponse stResp{};
-        ulRet = callB.run(soap_call___tds__SetUser, stSet, stResp, "soap_call___tds__SetUser fail");
+        ulRet = callB.run(soap_call___tds__SetUser, stSet, stResp);
         if (ulRet != ERR_SDK_SUCCEED)
             return ulRet;
     }
@@ -216,6 +222,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_SetUsers(const CHAR *pcUserID, ULON
     return ERR_SDK_SUCCEED;
 }
 
+constexpr Row kDelUsers{nullptr, kNoUser, "soap_call___tds__DeleteUsers fail"};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_DelUsers(const CHAR *pcUserID, ULONG ulBufferLen,
                                                     const QX_SDK_ONVIF_USER_S *pstUsersInfo)
 {
@@ -236,7 +243,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_DelUsers(const CHAR *pcUserID, ULON
             return ERR_SDK_INPUT_PARAM_INVALID;
         }
     return exchange(
-        pcUserID, soap_call___tds__DeleteUsers, "soap_call___tds__DeleteUsers fail",
+        kDelUsers, pcUserID, soap_call___tds__DeleteUsers,
         [&](Call &call, _tds__DeleteUsers &stReq) {
             stReq.tds__Username = call.alloc<char *>(ulNum ? ulNum : 1);
             if (!stReq.tds__Username)

@@ -4,6 +4,7 @@
  * file), the SSL CA certificate and customer files.
  */
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "qx_sdk_core.h"
 #include "qx_sdk_ipc_transfer.h"
 #include "qx_sdk_jobs.h"
+#include "qx_sdk_lengths.h"
 #include "qx_sdk_onvif.h"
 #include "soapH.h"
 
@@ -273,6 +275,9 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ImportTrafficLightTemplate(const CHAR *pc
 
 constexpr qx::CallRow kExportTrafficLightTemplate{"input param invalid, pcUserID[%p] pcSavePath[%p] pulBufflen[%p]",
                                                   qx::kNoUser, "soap_call_SDK_ExportTrafficLightTemplate fail! "};
+/* The templates go into the caller's array; its length stays as the caller gave it. */
+constexpr qx::LengthRow kTemplateLength{"Buffsize is not enough! pulBufflen[%d] ReadSize[%d]", qx::FitLength::Kept,
+                                        kExportTrafficLightTemplate};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ExportTrafficLightTemplate(const CHAR *pcUserID, ULONG ulChannel,
                                                                  const CHAR *pcSavePath, ULONG *pulBufflen,
                                                                  QUVO_QX_TRAFFICLIGHT_TEMPLATE_S *pstTemplate)
@@ -285,25 +290,17 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ExportTrafficLightTemplate(const CHAR *pc
     });
     if (ulRet != ERR_SDK_SUCCEED)
         return ulRet;
-    const unsigned long long ullNeed = static_cast<unsigned long long>(stList.ulTemplateNum) * kTemplateBytes;
-    if (ullNeed > UINT_MAX)
-    {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "Template count from the device too large: [%lu]",
-               static_cast<unsigned long>(stList.ulTemplateNum));
-        return ERR_SDK_COMMON_FAIL;
-    }
-    if (*pulBufflen < ullNeed)
-    {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_BUFFER_NOT_ENOUGH, "Buffsize is not enough! pulBufflen[%d] ReadSize[%d]",
-               static_cast<int>(*pulBufflen), static_cast<int>(ullNeed));
-        *pulBufflen = static_cast<ULONG>(ullNeed);
-        return ERR_SDK_BUFFER_NOT_ENOUGH;
-    }
-    if (pstTemplate && stList.pstTemplate && stList.__sizeTemplate > 0)
-    {
-        const ULONG ulCopy = std::min(stList.ulTemplateNum, static_cast<ULONG>(stList.__sizeTemplate));
-        std::memcpy(pstTemplate, stList.pstTemplate, ulCopy * kTemplateBytes);
-    }
+    const std::uint64_t ullNeed = static_cast<std::uint64_t>(stList.ulTemplateNum) * kTemplateBytes;
+    ulRet = qx::give_length(kTemplateLength, pulBufflen, ullNeed, [&] {
+        if (pstTemplate && stList.pstTemplate && stList.__sizeTemplate > 0)
+        {
+            const ULONG ulCopy = std::min(stList.ulTemplateNum, static_cast<ULONG>(stList.__sizeTemplate));
+            std::memcpy(pstTemplate, stList.pstTemplate, ulCopy * kTemplateBytes);
+        }
+        return static_cast<ULONG>(ERR_SDK_SUCCEED);
+    });
+    if (ulRet != ERR_SDK_SUCCEED)
+        return ulRet;
     if (stList.ulTemplateNum == 0)
         return ERR_SDK_SUCCEED;
 
@@ -325,10 +322,12 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ExportTrafficLightTemplate(const CHAR *pc
     return ulRet;
 }
 
+/* The whole file goes into the caller's buffer; a size query comes without one. */
+constexpr qx::LengthRow kInnerConfigLength{"Buffer size[%lu] less than need[%d]"};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetInnerConfig(const CHAR *pcUserID, ULONG ulCmdType, ULONG ulReserved,
                                                      ULONG *pulBufferLen, VOID *pConfigDataBuf)
 {
-    if (!pcUserID || !pulBufferLen || (*pulBufferLen != 0 && !pConfigDataBuf))
+    if (!pcUserID || !pulBufferLen || !qx::buffer_given(*pulBufferLen, pConfigDataBuf))
     {
         QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_INPUT_PARAM_INVALID,
                "input param invalid, pcUserID[%p] pulBufferLen[%p] pConfigDataBuf[%p]",
@@ -378,7 +377,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetInnerConfig(const CHAR *pcUserID, ULON
         return ERR_SDK_COMMON_FAIL;
     }
     int64_t llSize = 0;
-    if (!qxp::file_size(pstFile.get(), &llSize) || llSize > static_cast<int64_t>(UINT_MAX))
+    if (!qxp::file_size(pstFile.get(), &llSize))
     {
         QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "Get stor file stat fail. errno[%d]", qxp::file_last_error());
         return ERR_SDK_COMMON_FAIL;
@@ -389,25 +388,19 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetInnerConfig(const CHAR *pcUserID, ULON
         *pulBufferLen = 0;
         return ERR_SDK_SUCCEED;
     }
-    if (*pulBufferLen < llSize)
-    {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_BUFFER_NOT_ENOUGH, "Buffer size[%lu] less than need[%d]",
-               static_cast<unsigned long>(*pulBufferLen), static_cast<int>(llSize));
-        *pulBufferLen = static_cast<ULONG>(llSize);
-        return ERR_SDK_BUFFER_NOT_ENOUGH;
-    }
-    if (std::fseek(pstFile.get(), 0, SEEK_SET) != 0)
-    {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "Fseek err, errno[%d] ", qxp::file_last_error());
-        return ERR_SDK_COMMON_FAIL;
-    }
-    if (std::fread(pConfigDataBuf, 1, static_cast<size_t>(llSize), pstFile.get()) != static_cast<size_t>(llSize))
-    {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "feof , errno [%d]", qxp::file_last_error());
-        return ERR_SDK_COMMON_FAIL;
-    }
-    *pulBufferLen = static_cast<ULONG>(llSize);
-    return ERR_SDK_SUCCEED;
+    return qx::give_length(kInnerConfigLength, pulBufferLen, static_cast<std::uint64_t>(llSize), [&] {
+        if (std::fseek(pstFile.get(), 0, SEEK_SET) != 0)
+        {
+            QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "Fseek err, errno[%d] ", qxp::file_last_error());
+            return static_cast<ULONG>(ERR_SDK_COMMON_FAIL);
+        }
+        if (std::fread(pConfigDataBuf, 1, static_cast<size_t>(llSize), pstFile.get()) != static_cast<size_t>(llSize))
+        {
+            QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "feof , errno [%d]", qxp::file_last_error());
+            return static_cast<ULONG>(ERR_SDK_COMMON_FAIL);
+        }
+        return static_cast<ULONG>(ERR_SDK_SUCCEED);
+    });
 }
 
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_SetInnerConfig(const CHAR *pcUserID, ULONG ulCmdType, ULONG ulReserved,

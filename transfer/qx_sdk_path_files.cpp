@@ -3,6 +3,7 @@
  * files, and the walk that downloads a device folder tree into a local mirror of it.
  */
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -13,6 +14,7 @@
 #include "qx_sdk_call_engine.h"
 #include "qx_sdk_core.h"
 #include "qx_sdk_ipc_path_files.h"
+#include "qx_sdk_lengths.h"
 #include "soapH.h"
 
 /* A node of the path tree that a folder download builds: a child list begins with a
@@ -54,6 +56,9 @@ bool entry_bytes(ULONG ulNum, ULONG *pulBytes)
 
 constexpr qx::CallRow kFindFileByPath{nullptr, nullptr, "soap_call_SDK_FindFileByPath fail ",
                                       {kListTimeout, kListTimeout}};
+/* A listing that fits leaves the length of the entries copied. */
+constexpr qx::LengthRow kFindFileLength{" the input Buf is [%lu] ,the realsize is [%lu]", qx::FitLength::Kept,
+                                        kFindFileByPath};
 
 /* One "SDK-FindFileByPath" call; the answer lives as long as the listing. */
 class Listing
@@ -422,32 +427,21 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_FindFileByPath(const CHAR *pcUserID, ULON
     ulRet = stListing.run(stSession.stLoginInfo, pcUserID, ulReserved, ulFileType, szDirInfo, *pulBufferLen);
     if (ulRet != ERR_SDK_SUCCEED)
         return ulRet;
-    ULONG ulNeed = 0;
-    if (!entry_bytes(stListing.count(), &ulNeed))
-    {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "Entry count too large, ulFileNum[%lu]",
-               static_cast<unsigned long>(stListing.count()));
-        return ERR_SDK_COMMON_FAIL;
-    }
-    if (*pulBufferLen < ulNeed)
-    {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_BUFFER_NOT_ENOUGH, " the input Buf is [%lu] ,the realsize is [%lu]",
-               static_cast<unsigned long>(*pulBufferLen), static_cast<unsigned long>(ulNeed));
-        *pulBufferLen = ulNeed;
-        return ERR_SDK_BUFFER_NOT_ENOUGH;
-    }
-    if (!pFileInfo && (*pulBufferLen == 0 || stListing.count() > 0))
-    {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_INPUT_PARAM_INVALID, " input param invalid ulBufferLen[%p] pFileInfo[%p]",
-               static_cast<void *>(pulBufferLen), static_cast<void *>(pFileInfo));
-        return ERR_SDK_INPUT_PARAM_INVALID;
-    }
-    /* Only the entries that arrived are copied and counted, whatever the count says. */
-    const ULONG ulCopy = pFileInfo ? stListing.received() : 0;
-    for (ULONG i = 0; i < ulCopy; ++i)
-        stListing.copy(i, &pFileInfo[i]);
-    *pulBufferLen = ulCopy * kEntryBytes;
-    return ERR_SDK_SUCCEED;
+    const std::uint64_t ullNeed = static_cast<std::uint64_t>(stListing.count()) * kEntryBytes;
+    return qx::give_length(kFindFileLength, pulBufferLen, ullNeed, [&] {
+        if (!pFileInfo && (*pulBufferLen == 0 || stListing.count() > 0))
+        {
+            QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_INPUT_PARAM_INVALID, " input param invalid ulBufferLen[%p] pFileInfo[%p]",
+                   static_cast<void *>(pulBufferLen), static_cast<void *>(pFileInfo));
+            return static_cast<ULONG>(ERR_SDK_INPUT_PARAM_INVALID);
+        }
+        /* Only the entries that arrived are copied and counted, whatever the count says. */
+        const ULONG ulCopy = pFileInfo ? stListing.received() : 0;
+        for (ULONG i = 0; i < ulCopy; ++i)
+            stListing.copy(i, &pFileInfo[i]);
+        *pulBufferLen = ulCopy * kEntryBytes;
+        return static_cast<ULONG>(ERR_SDK_SUCCEED);
+    });
 }
 
 constexpr qx::CallRow kGetDirType{"input param invalid, pcUserID[%p] pcPathFile[%p] pulDirType[%p]", qx::kNoUser,

@@ -22,6 +22,7 @@
 #include "qx_sdk_file_ops.h"
 #include "qx_sdk_ipc_record.h"
 #include "qx_sdk_jobs.h"
+#include "qx_sdk_lengths.h"
 #include "record_writer.h"
 #include "soapH.h"
 
@@ -375,6 +376,8 @@ extern "C" {
 /* The check text names the first two of the four pointers checked. */
 constexpr qx::CallRow kGetRecordTime{" input param invalid pcUserID[%p] pulBufferLen[%p]", qx::kNoUser,
                                      " SDK Get Record Time fail ", {kRecordTimeTimeout, kRecordTimeTimeout}};
+constexpr qx::LengthRow kRecordTimeLength{" the input Buf is [%lu] ,the realsize is [%lu]", qx::FitLength::Need,
+                                          kGetRecordTime};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetRecordTime(const CHAR *pcUserID, ULONG ulReserved,
                                                     QUVO_QX_TIME_S stStartTime, QUVO_QX_TIME_S stEndTime,
                                                     ULONG *pulSearchToken, ULONG *pulSearchNum, ULONG *pulBufferLen,
@@ -394,25 +397,19 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetRecordTime(const CHAR *pcUserID, ULONG
                                 ? static_cast<ULONG>(stInfo.__sizeRecordTimeInfo)
                                 : 0;
     const ULONG ulCount = std::min(stInfo.ulSearchNum, ulArrived);
-    const ULONG ulNeed = static_cast<ULONG>(std::min<uint64_t>(uint64_t{ulCount} * kSpanBytes, UINT32_MAX));
+    const uint64_t ullNeed = uint64_t{ulCount} * kSpanBytes;
     *pulSearchNum = ulCount;
-    if (*pulBufferLen < ulNeed)
-    {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_BUFFER_NOT_ENOUGH, " the input Buf is [%lu] ,the realsize is [%lu]",
-               static_cast<unsigned long>(*pulBufferLen), static_cast<unsigned long>(ulNeed));
-        *pulBufferLen = ulNeed;
-        return ERR_SDK_BUFFER_NOT_ENOUGH;
-    }
-    if (!pstRecordTimeInfo)
-    {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_INPUT_PARAM_INVALID, " input param invalid ulBufferLen[%p] pFileInfo[%p]",
-               static_cast<void *>(pulBufferLen), static_cast<void *>(pstRecordTimeInfo));
-        return ERR_SDK_INPUT_PARAM_INVALID;
-    }
-    *pulBufferLen = ulNeed;
-    if (ulCount != 0)
-        std::memcpy(pstRecordTimeInfo, stInfo.pstRecordTimeInfo, ulNeed);
-    return ERR_SDK_SUCCEED;
+    return qx::give_length(kRecordTimeLength, pulBufferLen, ullNeed, [&] {
+        if (!pstRecordTimeInfo)
+        {
+            QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_INPUT_PARAM_INVALID, " input param invalid ulBufferLen[%p] pFileInfo[%p]",
+                   static_cast<void *>(pulBufferLen), static_cast<void *>(pstRecordTimeInfo));
+            return static_cast<ULONG>(ERR_SDK_INPUT_PARAM_INVALID);
+        }
+        if (ulCount != 0)
+            std::memcpy(pstRecordTimeInfo, stInfo.pstRecordTimeInfo, static_cast<size_t>(ullNeed));
+        return static_cast<ULONG>(ERR_SDK_SUCCEED);
+    });
 }
 
 constexpr qx::CallRow kGetRecordFileNameByTime{"input param invalid, pcUserID[%p]", qx::kNoUserBlank,

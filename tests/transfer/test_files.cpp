@@ -238,6 +238,26 @@ TEST_F(FilesTest, TemplateExportUnpacksTheArchiveIntoTheFolder)
     EXPECT_EQ(op.child("bDelFile")->text, "1");
 }
 
+/* A count whose need passes 32 bits is told as the largest length, which never fits. */
+TEST_F(FilesTest, TemplateExportOfAHugeCountNeverFits)
+{
+    std::string answer = template_list({"a.bmp"});
+    const std::string one = "<ulTemplateNum>1<";
+    answer.replace(answer.find(one), one.size(), "<ulTemplateNum>4294967295<");
+    dev.on("SDK-ExportTrafficLightTemplate", [answer](const fakedev::Request &) { return fakedev::Reply::soap(answer); });
+    QUVO_QX_TRAFFICLIGHT_TEMPLATE_S t[1];
+    std::memset(t, 0xAB, sizeof t);
+    for (ULONG given : {0u, 0xFFFFFFFFu})
+    {
+        ULONG len = given;
+        EXPECT_EQ(QX_SDK_ExportTrafficLightTemplate(user_id.c_str(), 0, folder("huge").c_str(), &len, t),
+                  ERR_SDK_BUFFER_NOT_ENOUGH);
+        EXPECT_EQ(len, 0xFFFFFFFFu);
+    }
+    EXPECT_EQ(static_cast<unsigned char>(t[0].szTemplate[0]), 0xABu);
+    EXPECT_EQ(dev.count("SDK-GetData"), 0u);
+}
+
 TEST_F(FilesTest, HostileTemplateArchivesWriteNothingOutsideTheFolder)
 {
     dev.on("SDK-ExportTrafficLightTemplate", [](const fakedev::Request &) {

@@ -124,7 +124,9 @@ TEST_F(PathFilesTest, FindFileByPathCopiesOnlyWhatArrived)
     } cases[] = {
         {5, 2, 5 * kEntry, ERR_SDK_SUCCEED, 2 * kEntry},     /* fewer entries than the count */
         {1, 3, 1 * kEntry, ERR_SDK_SUCCEED, 1 * kEntry},     /* more entries than the count */
-        {4294967295ul, 1, 0xFFFFFFFFu, ERR_SDK_COMMON_FAIL, 0xFFFFFFFFu}, /* a count whose bytes pass 32 bits */
+        /* a count whose bytes pass 32 bits: the largest length, which never fits */
+        {4294967295ul, 1, 0xFFFFFFFFu, ERR_SDK_BUFFER_NOT_ENOUGH, 0xFFFFFFFFu},
+        {4294967295ul, 1, 0, ERR_SDK_BUFFER_NOT_ENOUGH, 0xFFFFFFFFu},
         {16268815ul, 1, 0xFFFFFFFFu, ERR_SDK_SUCCEED, kEntry},            /* just fits */
     };
     for (const auto &c : cases)

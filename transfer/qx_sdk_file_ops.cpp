@@ -4,6 +4,7 @@
  */
 #include <cstring>
 
+#include "qx_call_state.h"
 #include "qx_sdk_attach.h"
 #include "qx_sdk_call.h"
 #include "qx_sdk_core.h"

@@ -3,6 +3,7 @@
  */
 #include <cstring>
 
+#include "qx_call_state.h"
 #include "qx_ops.h"
 #include "qx_sdk_call.h"
 #include "qx_sdk_core.h"

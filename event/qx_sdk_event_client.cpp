@@ -9,8 +9,8 @@
 #include "qx_text.h"
 #include "qx_sdk_event.h"
 #include "qx_sdk_onvif.h"
-#include "qx_soap_call.h"
 #include "qx_sdk_call.h"
+#include "qx_soap_ops.h"
 #include "soapH.h"
 
 std::atomic<QX_SDK_ALARM_TRAP_PF> gpfAlarmTrapCallBack{nullptr};
@@ -25,44 +25,6 @@ constexpr size_t kAddressSize = 128;
 constexpr size_t kTerminationSize = 32;
 /* Subscriptions last until about 2037, and at least a year. */
 constexpr int kTerminationYear = 2037;
-
-/* ------------------------------------------------------------------------- */
-/* The messages, sent by the library's call engine                            */
-/* ------------------------------------------------------------------------- */
-
-int write_subscribe(struct soap *soap, const void *req)
-{
-    return soap_out__wsnt__Subscribe(soap, "wsnt:Subscribe", -1, static_cast<const _wsnt__Subscribe *>(req), "");
-}
-void preset_subscribe(struct soap *soap, void *out)
-{
-    soap_default__wsnt__SubscribeResponse(soap, static_cast<_wsnt__SubscribeResponse *>(out));
-}
-int read_subscribe(struct soap *soap, void *out)
-{
-    return soap_in__wsnt__SubscribeResponse(soap, "wsnt:SubscribeResponse", static_cast<_wsnt__SubscribeResponse *>(out),
-                                            "")
-               ? SOAP_OK
-               : soap->error;
-}
-const qx::OpSpec kSubscribe = {"wsnt:Subscribe", write_subscribe, preset_subscribe, read_subscribe, false};
-
-int write_unsubscribe(struct soap *soap, const void *req)
-{
-    return soap_out__wsnt__Unsubscribe(soap, "wsnt:Unsubscribe", -1, static_cast<const _wsnt__Unsubscribe *>(req), "");
-}
-void preset_unsubscribe(struct soap *soap, void *out)
-{
-    soap_default__wsnt__UnsubscribeResponse(soap, static_cast<_wsnt__UnsubscribeResponse *>(out));
-}
-int read_unsubscribe(struct soap *soap, void *out)
-{
-    return soap_in__wsnt__UnsubscribeResponse(soap, "wsnt:UnsubscribeResponse",
-                                              static_cast<_wsnt__UnsubscribeResponse *>(out), "")
-               ? SOAP_OK
-               : soap->error;
-}
-const qx::OpSpec kUnsubscribe = {"wsnt:Unsubscribe", write_unsubscribe, preset_unsubscribe, read_unsubscribe, false};
 
 /* ------------------------------------------------------------------------- */
 /* The subscription slots                                                    */
@@ -247,7 +209,7 @@ ULONG unsubscribe(const qx::Session &stSession, ULONG ulInstance, const char *pc
     }
     _wsnt__Unsubscribe stRequest;
     _wsnt__UnsubscribeResponse stAnswer;
-    (void)qx::soap_call(soap, pcAddress, nullptr, kUnsubscribe, &stRequest, &stAnswer);
+    (void)soap_call___wsnt__Unsubscribe(soap, pcAddress, &stRequest, &stAnswer);
     bool bFault = soap->error == SOAP_FAULT;
     ULONG ulRet = QX_SDK_ONVIF_GetErrorNum(soap);
     if (ulRet != ERR_SDK_SUCCEED)
@@ -416,7 +378,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_EVENT_Subscribe(const CHAR *pcUserID, QX_
     stRequest.wsnt__InitialTerminationTime = pcTermination;
     _wsnt__SubscribeResponse stAnswer;
 
-    (void)qx::soap_call(soap, call.endpoint(), nullptr, kSubscribe, &stRequest, &stAnswer);
+    (void)soap_call___wsnt__Subscribe(soap, call.endpoint(), &stRequest, &stAnswer);
     ULONG ulRet = QX_SDK_ONVIF_GetErrorNum(soap);
     if (ulRet != ERR_SDK_SUCCEED)
     {

@@ -9,6 +9,7 @@
  */
 #include <cstring>
 
+#include "qx_call_state.h"
 #include "qx_sdk_core.h"
 #include "qx_sdk_event.h"
 #include "qx_text.h"

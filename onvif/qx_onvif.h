@@ -13,12 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "qx_onvif_ops.h"
 #include "qx_sdk_call.h"
 #include "qx_sdk_call_engine.h"
 #include "qx_sdk_core.h"
 #include "qx_sdk_lengths.h"
 #include "qx_sdk_onvif.h"
+#include "qx_soap_ops.h"
+#include "soapH.h"
 
 namespace qx
 {

@@ -328,53 +328,6 @@ void QX_SDK_MimeReadClose(struct soap *soap, void *handle)
 /* Incoming                                                                  */
 /* ------------------------------------------------------------------------- */
 
-namespace
-{
-/* The calls in flight on this thread, innermost first. */
-thread_local qx::InboundCall *t_pstInFlight = nullptr;
-} // namespace
-
-qx::InboundCall::InboundCall(struct soap *soap, const char *pcUserID, WriteOpen pfOpen, Write pfWrite,
-                             WriteClose pfClose)
-    : m_pstSoap(soap), m_pcUserID(pcUserID), m_pfOpen(pfOpen), m_pstOuter(t_pstInFlight)
-{
-    soap->fmimewriteopen = open;
-    soap->fmimewrite = pfWrite;
-    soap->fmimewriteclose = pfClose;
-    t_pstInFlight = this;
-}
-
-qx::InboundCall::~InboundCall()
-{
-    t_pstInFlight = m_pstOuter;
-}
-
-qx::InboundCall *qx::InboundCall::of(const struct soap *soap)
-{
-    for (InboundCall *p = t_pstInFlight; p; p = p->m_pstOuter)
-        if (p->m_pstSoap == soap)
-            return p;
-    return nullptr;
-}
-
-const char *qx::InboundCall::user_id(const struct soap *soap)
-{
-    const InboundCall *p = of(soap);
-    return p ? p->m_pcUserID : nullptr;
-}
-
-void *qx::InboundCall::open(struct soap *soap, void *handle, const char *id, const char *type,
-                            const char *description, enum soap_mime_encoding encoding)
-{
-    InboundCall *pstCall = of(soap);
-    void *pResult = pstCall ? pstCall->m_pfOpen(soap, handle, id, type, description, encoding) : nullptr;
-    if (pResult)
-        ++pstCall->m_ulOpened;
-    else if (soap && !soap->error)
-        soap->error = -1; /* a refusal must never let the runtime keep the data in memory */
-    return pResult;
-}
-
 void *QX_SDK_MimeWriteOpenStorFile(struct soap *soap, void *, const char *id, const char *, const char *,
                                    enum soap_mime_encoding)
 {

@@ -13,7 +13,8 @@
  * after a failed connect), and qx::close_data closes the file in that case.
  *
  * Receiving: a context installs one write set (open, write, close) of the table below in
- * soap->fmimewriteopen / fmimewrite / fmimewriteclose (or through qx::InboundCall).
+ * soap->fmimewriteopen / fmimewrite / fmimewriteclose (or through qx::InboundCall,
+ * qx_call_state.h).
  * Every write-open callback finds its session through the user ID that the device
  * echoes as the wsu:Id of the UsernameToken in the answer's header
  * (QX_SDK_ONVIF_GetSoapUserID), or, when the answer carries none, through the call in
@@ -43,6 +44,7 @@
 
 #include <cstddef>
 
+#include "qx_call_state.h"
 #include "qx_sdk_core.h"
 #include "qx_sdk_ipc.h"
 #include "soapStub.h"
@@ -89,42 +91,6 @@ void close_data(QUVO_QX_SDK_MIME_DATA_S *pstData);
 /* The session of a received message, found through the user ID that the device echoes
  * (set in *ppcUserID when given); NULL, logged, when there is none. */
 struct QX_SDK_USER_INFO_S *echoed_session(struct soap *soap, const char **ppcUserID);
-} // namespace qx
-
-/* A receive of attachments on a context for the length of one call, on the call's
- * thread: installs a write set on the context, names the session of the call in flight
- * (its write-open callback finds that session when the device does not echo the user
- * token in its answer) and counts the attachments that were opened. */
-namespace qx
-{
-class InboundCall
-{
-public:
-    using WriteOpen = void *(*)(struct soap *, void *, const char *, const char *, const char *,
-                                enum soap_mime_encoding);
-    using Write = int (*)(struct soap *, void *, const char *, size_t);
-    using WriteClose = void (*)(struct soap *, void *);
-
-    InboundCall(struct soap *soap, const char *pcUserID, WriteOpen pfOpen, Write pfWrite, WriteClose pfClose);
-    ~InboundCall();
-    InboundCall(const InboundCall &) = delete;
-    InboundCall &operator=(const InboundCall &) = delete;
-
-    size_t opened() const { return m_ulOpened; }
-    /* The user ID of the call in flight on the context, or NULL. */
-    static const char *user_id(const struct soap *soap);
-
-private:
-    static InboundCall *of(const struct soap *soap);
-    static void *open(struct soap *soap, void *handle, const char *id, const char *type, const char *description,
-                      enum soap_mime_encoding encoding);
-
-    struct soap *m_pstSoap;
-    const char *m_pcUserID;
-    WriteOpen m_pfOpen;
-    size_t m_ulOpened = 0;
-    InboundCall *m_pstOuter;
-};
 } // namespace qx
 
 /* The content type of a file name: "text/xml" for .xml, .htm, .xsd and .wsdl,

@@ -1,9 +1,10 @@
 /*
- * The private file operations "SDK-SendFile", "SDK-SendData" and "SDK-GetData" on the
- * one call engine, and the two entry points that send and fetch one file.
+ * The two entry points that send and fetch one file with the private file operations
+ * "SDK-SendFile" and "SDK-GetData", and the set-up of their contexts.
  */
 #include <cstring>
 
+#include "qx_call_state.h"
 #include "qx_sdk_attach.h"
 #include "qx_sdk_call.h"
 #include "qx_sdk_core.h"
@@ -11,7 +12,6 @@
 #include "qx_sdk_mime_reader.h"
 #include "qx_sdk_transfer_io.h"
 #include "qx_sdk_onvif.h"
-#include "qx_soap_call.h"
 #include "qx_text.h"
 #include "soapH.h"
 
@@ -21,55 +21,6 @@ namespace
 constexpr int kSendTimeout = 10;
 constexpr int kGetTimeout = 60;
 constexpr int kGetRecordTimeout = 1000;
-
-
-int write_send_file(struct soap *soap, const void *req)
-{
-    return soap_out_SDK_SendFile(soap, "SDK-SendFile", 0, static_cast<const SDK_SendFile *>(req), "");
-}
-void serialize_send_file(struct soap *soap, const void *req)
-{
-    soap_serialize_SDK_SendFile(soap, static_cast<const SDK_SendFile *>(req));
-}
-int write_send_data(struct soap *soap, const void *req)
-{
-    return soap_out_SDK_SendData(soap, "SDK-SendData", 0, static_cast<const SDK_SendData *>(req), "");
-}
-void serialize_send_data(struct soap *soap, const void *req)
-{
-    soap_serialize_SDK_SendData(soap, static_cast<const SDK_SendData *>(req));
-}
-int write_get_data(struct soap *soap, const void *req)
-{
-    return soap_out_SDK_GetData(soap, "SDK-GetData", 0, static_cast<const SDK_GetData *>(req), "");
-}
-
-void preset_key(struct soap *soap, void *out)
-{
-    soap_default_QUVO_QX_SDK_MIME_KEY_S(soap, static_cast<QUVO_QX_SDK_MIME_KEY_S *>(out));
-}
-int read_key(struct soap *soap, void *out)
-{
-    return soap_in_QUVO_QX_SDK_MIME_KEY_S(soap, "QUVO-QX-SDK-MIME-KEY-S", static_cast<QUVO_QX_SDK_MIME_KEY_S *>(out), "")
-               ? SOAP_OK
-               : soap->error;
-}
-void preset_data(struct soap *soap, void *out)
-{
-    soap_default_QUVO_QX_SDK_MIME_DATA_S(soap, static_cast<QUVO_QX_SDK_MIME_DATA_S *>(out));
-}
-int read_data(struct soap *soap, void *out)
-{
-    return soap_in_QUVO_QX_SDK_MIME_DATA_S(soap, "QUVO-QX-SDK-MIME-DATA-S",
-                                           static_cast<QUVO_QX_SDK_MIME_DATA_S *>(out), "")
-               ? SOAP_OK
-               : soap->error;
-}
-
-/* The three file operations, one row each. */
-const qx::OpSpec kOpSendFile = {"SDK-SendFile", write_send_file, preset_key, read_key, false, serialize_send_file};
-const qx::OpSpec kOpSendData = {"SDK-SendData", write_send_data, preset_key, read_key, false, serialize_send_data};
-const qx::OpSpec kOpGetData = {"SDK-GetData", write_get_data, preset_data, read_data, false, nullptr};
 
 /* The download's own view of the caller's write-open callback: it learns whether an
  * attachment arrived at all. */
@@ -116,36 +67,6 @@ void *counting_write_open(struct soap *soap, void *handle, const char *id, const
     return pResult;
 }
 } // namespace
-
-int soap_call_SDK_SendFile(struct soap *soap, const char *soap_endpoint, const char *soap_action, const char *pcUserID,
-                           const QUVO_QX_SDK_MIME_SET_S *pstData, QUVO_QX_SDK_MIME_KEY_S *out)
-{
-    SDK_SendFile req;
-    req.pcUserID = const_cast<char *>(pcUserID);
-    req.pstData = const_cast<QUVO_QX_SDK_MIME_SET_S *>(pstData);
-    return qx::soap_call(soap, soap_endpoint, soap_action, kOpSendFile, &req, out);
-}
-
-int soap_call_SDK_SendData(struct soap *soap, const char *soap_endpoint, const char *soap_action, const char *pcUserID,
-                           const QUVO_QX_SDK_MIME_SET_S *pstData, QUVO_QX_SDK_MIME_KEY_S *out)
-{
-    SDK_SendData req;
-    req.pcUserID = const_cast<char *>(pcUserID);
-    req.pstData = const_cast<QUVO_QX_SDK_MIME_SET_S *>(pstData);
-    return qx::soap_call(soap, soap_endpoint, soap_action, kOpSendData, &req, out);
-}
-
-int soap_call_SDK_GetData(struct soap *soap, const char *soap_endpoint, const char *soap_action, const char *pcUserID,
-                          QX_SDK_GET_DATA_TYPE_E enFileType, const char *pcFileID, BOOL_T bDelFile,
-                          QUVO_QX_SDK_MIME_DATA_S *out)
-{
-    SDK_GetData req;
-    req.pcUserID = const_cast<char *>(pcUserID);
-    req.enFileType = enFileType;
-    req.pcFileID = const_cast<char *>(pcFileID);
-    req.bDelFile = bDelFile;
-    return qx::soap_call(soap, soap_endpoint, soap_action, kOpGetData, &req, out);
-}
 
 void qx::prepare_attachment_context(struct soap *soap)
 {

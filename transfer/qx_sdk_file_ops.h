@@ -1,6 +1,8 @@
 /*
- * Client calls of the private file operations and the set-up of a context that sends
- * or receives attachments.
+ * The set-up of a context that sends or receives attachments, and the download's
+ * cancellation. The client calls of the file operations (soap_call_SDK_SendFile,
+ * soap_call_SDK_SendData, soap_call_SDK_GetData) come from the operation table
+ * (qx_soap_ops.h).
  */
 #ifndef QX_TRANSFER_FILE_OPS_H
 #define QX_TRANSFER_FILE_OPS_H
@@ -8,7 +10,7 @@
 #include <mutex>
 
 #include "qx_sdk_ipc.h"
-#include "soapStub.h"
+#include "qx_soap_ops.h"
 
 /* MTOM in and out; attachments written as references (not in the tree mode that the
  * other calls use). */
@@ -21,14 +23,6 @@ void prepare_attachment_context(struct soap *soap);
  * allocated in the context, or NULL. */
 struct QUVO_QX_SDK_MIME_DATA_S *prepare_upload(struct soap *soap, int iTimeoutSeconds);
 } // namespace qx
-
-int soap_call_SDK_SendFile(struct soap *soap, const char *soap_endpoint, const char *soap_action, const char *pcUserID,
-                           const QUVO_QX_SDK_MIME_SET_S *pstData, QUVO_QX_SDK_MIME_KEY_S *out);
-int soap_call_SDK_SendData(struct soap *soap, const char *soap_endpoint, const char *soap_action, const char *pcUserID,
-                           const QUVO_QX_SDK_MIME_SET_S *pstData, QUVO_QX_SDK_MIME_KEY_S *out);
-int soap_call_SDK_GetData(struct soap *soap, const char *soap_endpoint, const char *soap_action, const char *pcUserID,
-                          QX_SDK_GET_DATA_TYPE_E enFileType, const char *pcFileID, BOOL_T bDelFile,
-                          QUVO_QX_SDK_MIME_DATA_S *out);
 
 namespace qx
 {

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "qx_call_state.h"
 #include "qx_platform.h"
 #include "qx_sdk_core.h"
 #include "soapH.h"

@@ -6,6 +6,7 @@
  */
 #include <cstring>
 
+#include "qx_call_state.h"
 #include "qx_ops.h"
 #include "qx_sdk_attach.h"
 #include "qx_sdk_call.h"

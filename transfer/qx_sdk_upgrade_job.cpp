@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstring>
 
+#include "qx_call_state.h"
 #include "qx_sdk_upgrade.h"
 
 namespace

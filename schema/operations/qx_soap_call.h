@@ -1,6 +1,7 @@
 /*
- * The one client call procedure of the private operations. Every generated
- * soap_call_SDK_<Op> fills its request structure and hands it here with its row.
+ * The one client call procedure of every operation. Each generated client call of the
+ * operation table (soap_call_SDK_<Op>, soap_call___<svc>__<Op>) hands its request here
+ * with its row.
  */
 #ifndef QX_SOAP_CALL_H
 #define QX_SOAP_CALL_H
@@ -12,7 +13,7 @@ namespace qx
 /* What the engine needs of one operation. */
 struct OpSpec
 {
-    const char *pcRequestTag;                         /* "SDK-<Op>" */
+    const char *pcRequestTag;                         /* "SDK-<Op>", "<svc>:<Op>" */
     int (*pfWrite)(struct soap *, const void *req);   /* writes the request element */
     void (*pfPreset)(struct soap *, void *out);       /* 0 for a wrapper value, the defaults of a structure */
     int (*pfRead)(struct soap *, void *out);          /* reads the answer element into out */
@@ -23,7 +24,8 @@ struct OpSpec
 };
 
 /* One operation by name, with the size of its answer (out). kOpAnswers lists every
- * operation of the table (generated with the client calls). */
+ * operation of qx_ops.h, the private ones over the public types (generated with the
+ * client calls). */
 struct OpAnswer
 {
     const char *pcName; /* "<Op>" */

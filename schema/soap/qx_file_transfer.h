@@ -4,8 +4,9 @@
  * "SDK-GetData" (from the device).
  *
  * These wire types belong to the library alone (no exported function takes them), so
- * they are declared here rather than in the public type headers. Their client calls
- * are written on the one call engine in transfer/qx_sdk_file_ops.cpp.
+ * they are declared here rather than in the public type headers. The three operations
+ * are rows of the operation table (schema/operations/operations.tbl), which gives their
+ * requests and client calls.
  */
 
 #import "xop.h"
@@ -42,24 +43,4 @@ struct QUVO_QX_SDK_MIME_KEY_S
 {
     ULONG ulKeyNum;
     char *aszKey;
-};
-
-struct SDK_SendFile
-{
-    char *pcUserID;
-    struct QUVO_QX_SDK_MIME_SET_S *pstData;
-};
-
-struct SDK_SendData
-{
-    char *pcUserID;
-    struct QUVO_QX_SDK_MIME_SET_S *pstData;
-};
-
-struct SDK_GetData
-{
-    char *pcUserID;
-    enum QX_SDK_GET_DATA_TYPE_E enFileType;
-    char *pcFileID;
-    BOOL_T bDelFile;
 };

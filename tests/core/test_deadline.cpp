@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "qx_call_state.h"
 #include "qx_ops.h"
 #include "qx_soap_context.h"
 #include "stdsoap2.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fakedev_stalled.h"
+#include "qx_call_state.h"
 #include "qx_soap_context.h"
 #include "stdsoap2.h"
 

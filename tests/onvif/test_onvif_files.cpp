@@ -6,7 +6,7 @@
 #include "onvif_fixture.h"
 
 #include "fakedev_open_files.h"
-#include "qx_soap_context.h"
+#include "qx_call_state.h"
 
 #include <condition_variable>
 #include <future>

@@ -1,24 +1,32 @@
 #!/usr/bin/env python3
-"""Derives the private schema's generated views from their two sources of truth.
+"""Derives the private schema's generated views from their sources of truth.
 
 Sources:
   * the public type headers under include/ (plain C: every wire structure and union
-    with its fields in wire order), and
-  * the operation table (schema/operations/operations.tbl: every private operation with
-    its request members and its answer).
+    with its fields in wire order),
+  * the operation table (schema/operations/operations.tbl: every operation the library
+    sends, each one row), and
+  * the hand-written soapcpp2 headers (--imports, schema/soap/): the wire types that
+    belong to the library alone, the custom bindings, and the messages of the standard
+    operations with their schema namespaces.
 
 Outputs (into --out):
   qx_soap_view.h    the soapcpp2 interface header: the wire types declared `volatile`
                     (the public header owns the real declarations), the request and
-                    answer structures of every operation;
+                    answer structures of every private operation;
   qx_soap_unions.h  the union member selector constants soapcpp2 leaves out for
                     `volatile` unions;
-  qx_ops.h          the client calls soap_call_SDK_<Op> (declarations);
-  qx_ops.cpp        the client calls: each fills its request and hands it, with three
-                    small adapters, to the one generic call engine; and qx::kOpAnswers,
-                    every operation's row with the size of its answer, for the tools
-                    that read every answer (the answer fuzzer);
-  qx_ops_list.inc   one X(...) row per operation, for tests and tools.
+  qx_ops.h          the client calls soap_call_SDK_<Op> of the private operations whose
+                    messages are built from the public types alone (declarations; they
+                    need no generated header);
+  qx_soap_ops.h     the client calls of the other operations (declarations, on the
+                    generated structures): the private ones that hold wire types of the
+                    soapcpp2 headers, and soap_call___<svc>__<Op> of the standard ones;
+  qx_ops.cpp        every client call: each fills its request (or takes it) and hands it,
+                    with three small adapters, to the one generic call engine; and
+                    qx::kOpAnswers, the row of every operation of qx_ops.h with the size
+                    of its answer, for the tools that read every answer (the answer fuzzer);
+  qx_ops_list.inc   one X(...) row per operation of qx_ops.h, for tests and tools.
 
 Header conventions the parser relies on (kept deliberately narrow):
   typedef struct NAME { <members> } NAME;     typedef union NAME { <members> } NAME;
@@ -98,6 +106,31 @@ def custom_structs(import_paths, aggregates):
                 raise Fail("%s: %s is no structure of the public headers" % (path, name))
             found[name] = binding
     return found
+
+
+class SoapDecls:
+    """What the hand-written soapcpp2 headers declare: structures, enumerations and the
+    schema namespaces of their prefixes."""
+
+    def __init__(self):
+        self.structs = set()
+        self.enums = set()
+        self.namespaces = {}
+
+
+def soap_decls(import_paths):
+    d = SoapDecls()
+    for path in import_paths:
+        if not os.path.isfile(path):
+            continue
+        with open(path, encoding="utf-8") as fh:
+            raw = fh.read()
+        for prefix, uri in re.findall(r"^//gsoap\s+(\w+)\s+schema\s+namespace:\s*(\S+)", raw, re.M):
+            d.namespaces[prefix] = uri
+        text = strip_comments(raw)
+        d.structs.update(re.findall(r"\bstruct\s+(\w+)\s*\{", text))
+        d.enums.update(re.findall(r"\benum\s+(\w+)\s*\{", text))
+    return d
 
 
 def strip_comments(text):
@@ -281,20 +314,41 @@ def topo_order(aggregates, order):
 # ---------------------------------------------------------------------------
 
 class ReqMember:
-    def __init__(self, kind, ctype, name):
-        self.kind = kind    # string | scalar | struct_ptr | scalar_ptr | by_value | transient
+    def __init__(self, kind, ctype, name, soap=False):
+        self.kind = kind    # string | scalar | struct_ptr | scalar_ptr | by_value | enum | transient
         self.ctype = ctype
         self.name = name
+        self.soap = soap    # a type of the soapcpp2 headers, not of the public headers
 
 
 class Operation:
-    def __init__(self, name, members, answer_kind, answer_type, answer_member, line):
+    """A private operation: request "SDK-<Op>" with the members of its row."""
+
+    def __init__(self, name, members, answer_kind, answer_type, answer_member, options, line):
         self.name = name
         self.members = members
         self.answer_kind = answer_kind      # 'W' or 'T'
         self.answer_type = answer_type      # scalar type of the wrapper member, or the struct
         self.answer_member = answer_member  # wrapper member name
+        self.options = options
         self.line = line
+        self.public = False                 # every type of its messages is a public one
+
+
+class StandardOperation:
+    """A standard operation: messages _<svc>__<Op> and _<svc>__<Op>Response of the
+    soapcpp2 headers, request element "<svc>:<Op>"."""
+
+    def __init__(self, service, name, action, options, line):
+        self.service = service
+        self.name = name
+        self.action = action                # the SOAP action, "" for the empty one
+        self.options = options
+        self.line = line
+
+    @property
+    def key(self):
+        return "%s__%s" % (self.service, self.name)
 
 
 REQ_RE = re.compile(r"^(transient\s+)?(\w+)\s*(\*?)\s*(\w+)$")
@@ -303,9 +357,77 @@ W_SCALARS = {"int", "ULONG", "BOOL_T"}
 # as the toolkit's xsd:int, which fails on it.
 W_VIEW = {"int": "LONG"}
 REQ_SCALARS = {"ULONG", "BOOL_T", "USHORT", "UCHAR", "CHAR", "LONG", "SHORT"}
+OPTIONS = {"attachments"}  # the request is walked before it is written: its attachments are sent
 
 
-def parse_ops(path, aggregates):
+def parse_options(cell, where):
+    words = set(cell.split()) if cell is not None else set()
+    unknown = words - OPTIONS
+    if unknown:
+        raise Fail("%s: unknown option %s" % (where, ", ".join(sorted(unknown))))
+    return words
+
+
+def parse_private(parts, aggregates, decls, where, lineno):
+    name, mtext, atext = parts[:3]
+    options = parse_options(parts[3] if len(parts) > 3 else None, where)
+    members = []
+    for decl in [d.strip() for d in mtext.split(",") if d.strip()]:
+        m = REQ_RE.match(" ".join(decl.split()))
+        if not m:
+            raise Fail("%s: cannot read member '%s'" % (where, decl))
+        transient, ctype, star, mname = m.groups()
+        soap = False
+        if transient:
+            kind = "transient"
+        elif ctype == "string":
+            kind = "string"
+        elif ctype in aggregates:
+            kind = "struct_ptr" if star else "by_value"
+        elif ctype in REQ_SCALARS:
+            kind = "scalar_ptr" if star else "scalar"
+        elif ctype in decls.structs and star:
+            kind, soap = "struct_ptr", True
+        elif ctype in decls.enums and not star:
+            kind, soap = "enum", True
+        else:
+            raise Fail("%s: unknown member type %s" % (where, ctype))
+        members.append(ReqMember(kind, ctype, mname, soap))
+    a = " ".join(atext.split())
+    wm = re.match(r"^(\w+)\s*\*\s*(\w+)$", a)
+    if wm:
+        if wm.group(1) not in W_SCALARS:
+            raise Fail("%s: a wrapper member is int, ULONG or BOOL_T" % where)
+        op = Operation(name, members, "W", wm.group(1), wm.group(2), options, lineno)
+        answer_public = True
+    elif a in aggregates or a in decls.structs:
+        op = Operation(name, members, "T", a, None, options, lineno)
+        answer_public = a in aggregates
+    else:
+        raise Fail("%s: unknown answer '%s'" % (where, atext))
+    op.public = answer_public and not any(m.soap for m in members)
+    return op
+
+
+def parse_standard(parts, decls, where, lineno):
+    service, name = parts[0].split(":")
+    action = parts[1]
+    options = parse_options(parts[2] if len(parts) > 2 else None, where)
+    for msg in ("_%s__%s" % (service, name), "_%s__%sResponse" % (service, name)):
+        if msg not in decls.structs:
+            raise Fail("%s: the message %s is declared in no soapcpp2 header" % (where, msg))
+    if action == "standard":
+        if service not in decls.namespaces:
+            raise Fail("%s: the service %s has no schema namespace" % (where, service))
+        action = "%s/%s" % (decls.namespaces[service], name)
+    elif action == '""':
+        action = ""
+    else:
+        raise Fail("%s: the SOAP action is standard or \"\"" % where)
+    return StandardOperation(service, name, action, options, lineno)
+
+
+def parse_ops(path, aggregates, decls):
     ops = []
     seen = set()
     with open(path, encoding="utf-8") as fh:
@@ -313,40 +435,23 @@ def parse_ops(path, aggregates):
             line = line.split("#", 1)[0].strip()
             if not line:
                 continue
+            where = "%s:%d" % (path, lineno)
             parts = [p.strip() for p in line.split("|")]
-            if len(parts) != 3:
-                raise Fail("%s:%d: a row has three cells: op | members | answer" % (path, lineno))
-            name, mtext, atext = parts
-            if not re.match(r"^\w+$", name) or name in seen:
-                raise Fail("%s:%d: bad or repeated operation name %s" % (path, lineno, name))
-            seen.add(name)
-            members = []
-            for decl in [d.strip() for d in mtext.split(",") if d.strip()]:
-                m = REQ_RE.match(" ".join(decl.split()))
-                if not m:
-                    raise Fail("%s:%d: cannot read member '%s'" % (path, lineno, decl))
-                transient, ctype, star, mname = m.groups()
-                if transient:
-                    kind = "transient"
-                elif ctype == "string":
-                    kind = "string"
-                elif ctype in aggregates:
-                    kind = "struct_ptr" if star else "by_value"
-                elif ctype in REQ_SCALARS:
-                    kind = "scalar_ptr" if star else "scalar"
-                else:
-                    raise Fail("%s:%d: unknown member type %s" % (path, lineno, ctype))
-                members.append(ReqMember(kind, ctype, mname))
-            a = " ".join(atext.split())
-            wm = re.match(r"^(\w+)\s*\*\s*(\w+)$", a)
-            if wm:
-                if wm.group(1) not in W_SCALARS:
-                    raise Fail("%s:%d: a wrapper member is int, ULONG or BOOL_T" % (path, lineno))
-                ops.append(Operation(name, members, "W", wm.group(1), wm.group(2), lineno))
-            elif a in aggregates:
-                ops.append(Operation(name, members, "T", a, None, lineno))
+            name = parts[0]
+            if re.match(r"^\w+:\w+$", name):
+                if len(parts) not in (2, 3):
+                    raise Fail("%s: a standard row has two or three cells: svc:Op | action [| options]" % where)
+                op = parse_standard(parts, decls, where, lineno)
+            elif re.match(r"^\w+$", name):
+                if len(parts) not in (3, 4):
+                    raise Fail("%s: a row has three or four cells: Op | members | answer [| options]" % where)
+                op = parse_private(parts, aggregates, decls, where, lineno)
             else:
-                raise Fail("%s:%d: unknown answer '%s'" % (path, lineno, atext))
+                raise Fail("%s: bad operation name %s" % (where, name))
+            if name in seen:
+                raise Fail("%s: repeated operation %s" % (where, name))
+            seen.add(name)
+            ops.append(op)
     return ops
 
 
@@ -362,9 +467,11 @@ def req_view_member(m, aggregates):
     if m.kind == "scalar_ptr":
         return "%s *%s;" % (m.ctype, m.name)
     if m.kind == "struct_ptr":
-        return "%s *%s;" % (view_type(m.ctype, aggregates, m.name), m.name)
+        return "%s *%s;" % ("struct " + m.ctype if m.soap else view_type(m.ctype, aggregates, m.name), m.name)
     if m.kind == "by_value":
         return "%s %s;" % (view_type(m.ctype, aggregates, m.name), m.name)
+    if m.kind == "enum":
+        return "enum %s %s;" % (m.ctype, m.name)
     return "QX_TRANSIENT_ULONG %s;" % m.name
 
 
@@ -375,7 +482,7 @@ def call_param(m):
         return "%s %s" % ("ULONG" if m.kind == "transient" else m.ctype, m.name)
     if m.kind in ("scalar_ptr", "struct_ptr"):
         return "const %s *%s" % (m.ctype, m.name)
-    return "%s %s" % (m.ctype, m.name)  # a structure held whole in the request
+    return "%s %s" % (m.ctype, m.name)  # a structure held whole in the request, or an enumeration
 
 
 def call_assign(m):
@@ -383,7 +490,7 @@ def call_assign(m):
         return "req.%s = const_cast<char *>(%s);" % (m.name, m.name)
     if m.kind in ("scalar_ptr", "struct_ptr"):
         return "req.%s = const_cast<%s *>(%s);" % (m.name, m.ctype, m.name)
-    return "req.%s = %s;" % (m.name, m.name)  # a scalar, or a structure held whole
+    return "req.%s = %s;" % (m.name, m.name)  # a scalar, an enumeration or a structure held whole
 
 
 def out_param(op):
@@ -391,9 +498,76 @@ def out_param(op):
     return "%s *out" % op.answer_type
 
 
+def walk_adapter(c, key, req_type, op):
+    """The adapter that walks a request with attachments before it is written: the row's
+    last cell for it, or nothing."""
+    if "attachments" not in op.options:
+        return ""
+    c.append("static void qx_walk_%s(struct soap *soap, const void *req)\n{" % key)
+    c.append("    soap_serialize_%s(soap, static_cast<const %s *>(req));\n}" % (req_type, req_type))
+    return ", qx_walk_%s" % key
+
+
+def private_call(c, op):
+    """The adapters, the row and the call of a private operation; its declaration."""
+    params = ["struct soap *soap", "const char *soap_endpoint", "const char *soap_action"]
+    params += [call_param(m) for m in op.members]
+    params.append(out_param(op))
+    req_tag = "SDK-%s" % op.name
+    if op.answer_kind == "W":
+        ans_tag = "SDK-%sResponse" % op.name
+        c.append("static int qx_read_%s(struct soap *soap, void *out)\n{" % op.name)
+        c.append("    SDK_%sResponse *w = soap_in_SDK_%sResponse(soap, \"%s\", NULL, \"\");" % (op.name, op.name, ans_tag))
+        c.append("    if (!w) return soap->error;")
+        c.append("    if (w->%s) *static_cast<%s *>(out) = *w->%s;" % (op.answer_member, op.answer_type, op.answer_member))
+        c.append("    return SOAP_OK;\n}")
+        c.append("static void qx_preset_%s(struct soap *, void *out) { *static_cast<%s *>(out) = 0; }" % (op.name, op.answer_type))
+    else:
+        ans_tag = xml_name(op.answer_type)
+        c.append("static int qx_read_%s(struct soap *soap, void *out)\n{" % op.name)
+        c.append("    return soap_in_%s(soap, \"%s\", static_cast<%s *>(out), \"\") ? SOAP_OK : soap->error;\n}" % (
+            op.answer_type, ans_tag, op.answer_type))
+        c.append("static void qx_preset_%s(struct soap *soap, void *out) { soap_default_%s(soap, static_cast<%s *>(out)); }" % (
+            op.name, op.answer_type, op.answer_type))
+    c.append("static int qx_write_%s(struct soap *soap, const void *req)\n{" % op.name)
+    c.append("    return soap_out_SDK_%s(soap, \"%s\", 0, static_cast<const SDK_%s *>(req), \"\");\n}" % (op.name, req_tag, op.name))
+    walk = walk_adapter(c, op.name, "SDK_" + op.name, op)
+    c.append("static const qx::OpSpec kOp_%s = {\"%s\", qx_write_%s, qx_preset_%s, qx_read_%s, %s%s};" % (
+        op.name, req_tag, op.name, op.name, op.name, "true" if op.answer_kind == "W" else "false", walk))
+    c.append("int soap_call_SDK_%s(%s)\n{" % (op.name, ", ".join(params)))
+    c.append("    SDK_%s req;\n    std::memset(&req, 0, sizeof req);" % op.name)
+    for m in op.members:
+        c.append("    " + call_assign(m))
+    c.append("    return qx::soap_call(soap, soap_endpoint, soap_action, kOp_%s, &req, out);\n}\n" % op.name)
+    return "int soap_call_SDK_%s(%s);" % (op.name, ", ".join(params)), req_tag, ans_tag
+
+
+def standard_call(c, op):
+    """The adapters, the row and the call of a standard operation; its declaration."""
+    key = op.key
+    req, ans = "_" + key, "_%sResponse" % key
+    req_tag, ans_tag = "%s:%s" % (op.service, op.name), "%s:%sResponse" % (op.service, op.name)
+    params = "struct soap *soap, const char *pcEndpoint, const struct %s *req, struct %s *resp" % (req, ans)
+    c.append("static int qx_write_%s(struct soap *soap, const void *req)\n{" % key)
+    c.append("    return soap_out_%s(soap, \"%s\", -1, static_cast<const %s *>(req), \"\");\n}" % (req, req_tag, req))
+    c.append("static void qx_preset_%s(struct soap *soap, void *out) { soap_default_%s(soap, static_cast<%s *>(out)); }" % (
+        key, ans, ans))
+    c.append("static int qx_read_%s(struct soap *soap, void *out)\n{" % key)
+    c.append("    return soap_in_%s(soap, \"%s\", static_cast<%s *>(out), \"\") ? SOAP_OK : soap->error;\n}" % (
+        ans, ans_tag, ans))
+    walk = walk_adapter(c, key, req, op)
+    c.append("static const qx::OpSpec kOp_%s = {\"%s\", qx_write_%s, qx_preset_%s, qx_read_%s, false%s};" % (
+        key, req_tag, key, key, key, walk))
+    c.append("int soap_call___%s(%s)\n{" % (key, params))
+    c.append("    return qx::soap_call(soap, pcEndpoint, \"%s\", kOp_%s, req, resp);\n}\n" % (op.action, key))
+    return "int soap_call___%s(%s);" % (key, params)
+
+
 def generate(args):
     aggregates, order = parse_types(args.types)
-    ops = parse_ops(args.ops, aggregates) if args.ops else []
+    decls = soap_decls(args.imports)
+    ops = parse_ops(args.ops, aggregates, decls) if args.ops else []
+    private = [op for op in ops if isinstance(op, Operation)]
     os.makedirs(args.out, exist_ok=True)
     CUSTOM.update(custom_structs(args.imports, aggregates))
 
@@ -412,7 +586,7 @@ def generate(args):
         for line in view_members(agg, aggregates):
             v.append("    " + line)
         v.append("};")
-    for op in ops:
+    for op in private:
         v.append("struct SDK_%s\n{" % op.name)
         for m in op.members:
             v.append("    " + req_view_member(m, aggregates))
@@ -440,49 +614,35 @@ def generate(args):
     h = ["/* Generated by tools/gen/qx_schema_gen.py: do not edit. */",
          "#ifndef QX_OPS_H", "#define QX_OPS_H",
          '#include "qx_sdk_ipc_types.h"', "struct soap;", ""]
+    hs = ["/* Generated by tools/gen/qx_schema_gen.py: do not edit. */",
+          "#ifndef QX_SOAP_OPS_H", "#define QX_SOAP_OPS_H",
+          '#include "soapStub.h"', ""]
     c = ["/* Generated by tools/gen/qx_schema_gen.py: do not edit. */",
-         "#include <cstring>", '#include "soapH.h"', '#include "qx_ops.h"', '#include "qx_soap_call.h"', ""]
+         "#include <cstring>", '#include "soapH.h"', '#include "qx_ops.h"', '#include "qx_soap_ops.h"',
+         '#include "qx_soap_call.h"', ""]
     rows = ["/* Generated by tools/gen/qx_schema_gen.py: do not edit. */",
             "/* X(op, request element, answer form, answer element) */"]
     for op in ops:
-        params = ["struct soap *soap", "const char *soap_endpoint", "const char *soap_action"]
-        params += [call_param(m) for m in op.members]
-        params.append(out_param(op))
-        h.append("int soap_call_SDK_%s(%s);" % (op.name, ", ".join(params)))
-        req_tag = "SDK-%s" % op.name
-        if op.answer_kind == "W":
-            ans_tag = "SDK-%sResponse" % op.name
-            c.append("static int qx_read_%s(struct soap *soap, void *out)\n{" % op.name)
-            c.append("    SDK_%sResponse *w = soap_in_SDK_%sResponse(soap, \"%s\", NULL, \"\");" % (op.name, op.name, ans_tag))
-            c.append("    if (!w) return soap->error;")
-            c.append("    if (w->%s) *static_cast<%s *>(out) = *w->%s;" % (op.answer_member, op.answer_type, op.answer_member))
-            c.append("    return SOAP_OK;\n}")
-            c.append("static void qx_preset_%s(struct soap *, void *out) { *static_cast<%s *>(out) = 0; }" % (op.name, op.answer_type))
+        if isinstance(op, StandardOperation):
+            hs.append(standard_call(c, op))
+            continue
+        decl, req_tag, ans_tag = private_call(c, op)
+        if op.public:
+            h.append(decl)
+            rows.append('X(%s, "%s", %s, "%s")' % (op.name, req_tag, op.answer_kind, ans_tag))
         else:
-            ans_tag = xml_name(op.answer_type)
-            c.append("static int qx_read_%s(struct soap *soap, void *out)\n{" % op.name)
-            c.append("    return soap_in_%s(soap, \"%s\", static_cast<%s *>(out), \"\") ? SOAP_OK : soap->error;\n}" % (
-                op.answer_type, ans_tag, op.answer_type))
-            c.append("static void qx_preset_%s(struct soap *soap, void *out) { soap_default_%s(soap, static_cast<%s *>(out)); }" % (
-                op.name, op.answer_type, op.answer_type))
-        c.append("static int qx_write_%s(struct soap *soap, const void *req)\n{" % op.name)
-        c.append("    return soap_out_SDK_%s(soap, \"%s\", 0, static_cast<const SDK_%s *>(req), \"\");\n}" % (op.name, req_tag, op.name))
-        c.append("static const qx::OpSpec kOp_%s = {\"%s\", qx_write_%s, qx_preset_%s, qx_read_%s, %s};" % (
-            op.name, req_tag, op.name, op.name, op.name, "true" if op.answer_kind == "W" else "false"))
-        c.append("int soap_call_SDK_%s(%s)\n{" % (op.name, ", ".join(params)))
-        c.append("    SDK_%s req;\n    std::memset(&req, 0, sizeof req);" % op.name)
-        for m in op.members:
-            c.append("    " + call_assign(m))
-        c.append("    return qx::soap_call(soap, soap_endpoint, soap_action, kOp_%s, &req, out);\n}\n" % op.name)
-        rows.append('X(%s, "%s", %s, "%s")' % (op.name, req_tag, op.answer_kind, ans_tag))
-    # Every operation's row with its answer's size, for the tools that visit every answer.
+            hs.append(decl)
+    # Every operation's row of qx_ops.h with its answer's size, for the tools that visit every answer.
     c.append("const qx::OpAnswer qx::kOpAnswers[] = {")
-    for op in ops:
-        c.append("    {\"%s\", &kOp_%s, sizeof(%s)}," % (op.name, op.name, op.answer_type))
+    for op in private:
+        if op.public:
+            c.append("    {\"%s\", &kOp_%s, sizeof(%s)}," % (op.name, op.name, op.answer_type))
     c.append("};")
     c.append("const unsigned qx::kOpAnswerCount = sizeof qx::kOpAnswers / sizeof qx::kOpAnswers[0];")
     h += ["", "#endif"]
+    hs += ["", "#endif"]
     write(os.path.join(args.out, "qx_ops.h"), "\n".join(h) + "\n")
+    write(os.path.join(args.out, "qx_soap_ops.h"), "\n".join(hs) + "\n")
     write(os.path.join(args.out, "qx_ops.cpp"), "\n".join(c) + "\n")
     write(os.path.join(args.out, "qx_ops_list.inc"), "\n".join(rows) + "\n")
 

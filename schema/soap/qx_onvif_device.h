@@ -11,10 +11,11 @@
  *
  * Enumerations travel as their texts (char *): a device-specific value such as the
  * stream type "RTP-Store" can be sent, and an unknown value in an answer does not fail
- * the whole answer. The calls map the texts (onvif/qx_onvif_texts.h).
+ * the whole answer. The calls map the texts (onvif/qx_onvif_media.cpp, qx_onvif_users.cpp).
  *
  * No operation is declared: each message pair is sent by the library's one call engine
- * through the thin calls of the ONVIF operation table (onvif/qx_onvif_ops.h).
+ * through the thin call that its row of the operation table gives
+ * (schema/operations/operations.tbl).
  */
 
 //gsoap tds schema namespace: http://www.onvif.org/ver10/device/wsdl

@@ -4,8 +4,10 @@
  *
  * Only what the library writes or reads is declared. Every member is optional: the
  * readers skip what is not declared here, and a part that is missing arrives as NULL
- * for the handler to judge. No operation is declared: the messages are sent by the
- * library's one call engine and the consumer reads Notify with the element readers.
+ * for the handler to judge. No operation is declared: Subscribe and Unsubscribe are sent
+ * by the library's one call engine through the thin calls of their rows of the operation
+ * table (schema/operations/operations.tbl), and the consumer reads Notify with the
+ * element readers.
  */
 
 #import "qx_onvif_ws.h"

@@ -135,6 +135,38 @@ bool bounded(struct soap *soap, const CallState *pstState, bool bStream)
            !(soap->omode & SOAP_IO_UDP);
 }
 
+/* After a read or write that moved nothing (bFailed: with an error): waits for the peer
+ * when the socket would have blocked. True when it is worth trying again, else false with
+ * soap->errnum set (0 when the time is up). */
+bool await_peer(struct soap *soap, LONG lSocket, bool bSend, bool bFailed, long long llMs, const qx::PeerWaits &stWaits)
+{
+    if (bFailed)
+    {
+        const int iErr = qxp::socket_last_error();
+        if (!qxp::socket_would_block(iErr))
+        {
+            soap->errnum = iErr;
+            return false;
+        }
+    }
+    const int iWait = stWaits.pfWait(soap, lSocket, bSend, llMs);
+    if (iWait > 0)
+        return true; /* ready or failed: the next read or write tells which */
+    soap->errnum = iWait < 0 ? qxp::socket_last_error() : 0;
+    return false;
+}
+
+/* The waits of a message with a deadline. What remains of it is looked at before every
+ * read and write (a peer whose data is always there, or that always takes it, must not
+ * outlast it; it is never without limit, the message has a deadline), and each wait lasts
+ * no longer than that. */
+int deadline_wait(struct soap *, LONG lSocket, bool bSend, long long llMs)
+{
+    return bSend ? qxp::socket_wait_writable(lSocket, platform_ms(llMs))
+                 : qxp::socket_wait_readable(lSocket, platform_ms(llMs));
+}
+const qx::PeerWaits kDeadlineWaits = {qx::peer_wait_ms, deadline_wait};
+
 /* As the runtime's receive: the count, or 0 at the end, on a failure (errnum) and when the
  * time is up (errnum 0). */
 size_t deadline_recv(struct soap *soap, char *pcBuf, size_t ulLen)
@@ -142,31 +174,7 @@ size_t deadline_recv(struct soap *soap, char *pcBuf, size_t ulLen)
     const SOAP_SOCKET sk = soap_valid_socket(soap->recvsk) ? soap->recvsk : soap->socket;
     if (!bounded(soap, state_of(soap), soap->is || !soap_valid_socket(sk)))
         return g_pfRuntimeRecv(soap, pcBuf, ulLen);
-    soap->errnum = 0;
-    for (;;)
-    {
-        /* looked at before every read: a peer whose data is always there must not outlast it */
-        const long long llMs = qx::peer_wait_ms(soap); /* never without limit: the message has a deadline */
-        if (llMs == 0)
-            return 0;
-        const long r = qxp::socket_recv_now(static_cast<LONG>(sk), pcBuf, ulLen);
-        if (r >= 0)
-            return static_cast<size_t>(r);
-        const int iErr = qxp::socket_last_error();
-        if (!qxp::socket_would_block(iErr))
-        {
-            soap->errnum = iErr;
-            return 0;
-        }
-        const int iWait = qxp::socket_wait_readable(static_cast<LONG>(sk), platform_ms(llMs));
-        if (iWait == 0)
-            return 0;
-        if (iWait < 0)
-        {
-            soap->errnum = qxp::socket_last_error();
-            return 0;
-        }
-    }
+    return qx::peer_recv(soap, static_cast<LONG>(sk), pcBuf, ulLen, kDeadlineWaits);
 }
 
 /* As the runtime's send: SOAP_OK, or SOAP_EOF on a failure (errnum) and when the time is
@@ -179,35 +187,7 @@ int deadline_send(struct soap *soap, const char *pcBuf, size_t ulLen)
     const SOAP_SOCKET sk = soap_valid_socket(soap->sendsk) ? soap->sendsk : soap->socket;
     if (!bounded(soap, pstState, soap->os || !soap_valid_socket(sk)))
         return g_pfRuntimeSend(soap, pcBuf, ulLen);
-    soap->errnum = 0;
-    while (ulLen > 0)
-    {
-        const long long llMs = qx::peer_wait_ms(soap, true); /* before every write, as before every read */
-        if (llMs == 0)
-            return SOAP_EOF;
-        const long r = qxp::socket_send_now(static_cast<LONG>(sk), pcBuf, ulLen);
-        if (r > 0)
-        {
-            pcBuf += r;
-            ulLen -= static_cast<size_t>(r);
-            continue;
-        }
-        const int iErr = r < 0 ? qxp::socket_last_error() : 0;
-        if (r < 0 && !qxp::socket_would_block(iErr))
-        {
-            soap->errnum = iErr;
-            return SOAP_EOF;
-        }
-        const int iWait = qxp::socket_wait_writable(static_cast<LONG>(sk), platform_ms(llMs));
-        if (iWait == 0)
-            return SOAP_EOF;
-        if (iWait < 0)
-        {
-            soap->errnum = qxp::socket_last_error();
-            return SOAP_EOF;
-        }
-    }
-    return SOAP_OK;
+    return qx::peer_send(soap, static_cast<LONG>(sk), pcBuf, ulLen, kDeadlineWaits);
 }
 
 /* ------------------------------------------------------------------------- */
@@ -326,6 +306,43 @@ long long peer_wait_ms(struct soap *soap, bool bSend)
 void set_message_deadline_cap(long long llMilliseconds)
 {
     gllDeadlineCapMs = llMilliseconds > 0 ? llMilliseconds : 0;
+}
+
+size_t peer_recv(struct soap *soap, LONG lSocket, char *pcBuf, size_t ulLen, const PeerWaits &stWaits)
+{
+    soap->errnum = 0;
+    for (;;)
+    {
+        const long long llMs = stWaits.pfLimit(soap, false);
+        if (llMs == 0)
+            return 0;
+        const long r = qxp::socket_recv_now(lSocket, pcBuf, ulLen);
+        if (r >= 0)
+            return static_cast<size_t>(r);
+        if (!await_peer(soap, lSocket, false, true, llMs, stWaits))
+            return 0;
+    }
+}
+
+int peer_send(struct soap *soap, LONG lSocket, const char *pcBuf, size_t ulLen, const PeerWaits &stWaits)
+{
+    soap->errnum = 0;
+    while (ulLen > 0)
+    {
+        const long long llMs = stWaits.pfLimit(soap, true);
+        if (llMs == 0)
+            return SOAP_EOF;
+        const long r = qxp::socket_send_now(lSocket, pcBuf, ulLen);
+        if (r > 0)
+        {
+            pcBuf += r;
+            ulLen -= static_cast<size_t>(r);
+            continue;
+        }
+        if (!await_peer(soap, lSocket, true, r < 0, llMs, stWaits))
+            return SOAP_EOF;
+    }
+    return SOAP_OK;
 }
 
 QUVO_SDK_SEM_S *call_stop_of(struct soap *soap)

@@ -52,6 +52,31 @@ long long peer_wait_ms(struct soap *soap, bool bSend = false);
 void set_message_deadline_cap(long long llMilliseconds);
 
 /* ------------------------------------------------------------------------- */
+/* The library's own socket reads and writes                                  */
+/* ------------------------------------------------------------------------- */
+
+/* How a receive or send function of the library's own waits for the peer. */
+struct PeerWaits
+{
+    /* Looked at before every read or write: how long a wait for the peer may last from
+     * now, in milliseconds; 0 ends the read or write as a time-out would. */
+    long long (*pfLimit)(struct soap *soap, bool bSend);
+    /* Waits up to llMs until the socket has something to read (bSend: room to write):
+     * > 0 then (or for a failure that the next read or write tells), 0 when the time ran
+     * out or the wait was given up, < 0 when the wait failed (the socket's last error). */
+    int (*pfWait)(struct soap *soap, LONG lSocket, bool bSend, long long llMs);
+};
+
+/* Reads from a socket as the runtime's receive does, taking at once what the socket has
+ * and waiting (stWaits) only when it has nothing: the count, or 0 at the end, on a
+ * failure (soap->errnum) and when the time is up (errnum 0). */
+size_t peer_recv(struct soap *soap, LONG lSocket, char *pcBuf, size_t ulLen, const PeerWaits &stWaits);
+/* Writes all of pcBuf to a socket as the runtime's send does, waiting (stWaits) only when
+ * the socket has no room: SOAP_OK, or SOAP_EOF on a failure (soap->errnum) and when the
+ * time is up (errnum 0). */
+int peer_send(struct soap *soap, LONG lSocket, const char *pcBuf, size_t ulLen, const PeerWaits &stWaits);
+
+/* ------------------------------------------------------------------------- */
 /* The stop                                                                   */
 /* ------------------------------------------------------------------------- */
 

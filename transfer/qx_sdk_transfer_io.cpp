@@ -5,6 +5,7 @@
 #include "qx_call_state.h"
 #include "qx_platform.h"
 #include "qx_sdk_core.h"
+#include "qx_soap_context.h"
 #include "soapH.h"
 
 namespace
@@ -21,68 +22,37 @@ bool plain_socket(const struct soap *soap)
     return !soap->is && !soap->os && soap_valid_socket(soap->socket);
 }
 
-/* A time-out of the context in milliseconds: seconds when positive, microseconds when
- * negative, none (as long as it takes) when 0. */
-int wait_ms(int iTimeout)
+/* How long one wait for the peer may last: the context's time-out (seconds when positive,
+ * microseconds when negative), as long as it takes when 0. */
+long long timeout_ms(struct soap *soap, bool bSend)
 {
-    if (iTimeout > 0)
-        return iTimeout < INT_MAX / 1000 ? iTimeout * 1000 : INT_MAX;
-    if (iTimeout < 0)
-        return -iTimeout / 1000 > 0 ? -iTimeout / 1000 : 1;
-    return INT_MAX;
+    const int iTimeout = bSend ? soap->send_timeout : soap->recv_timeout;
+    return iTimeout ? qx::toolkit_timeout_ms(iTimeout) : INT_MAX;
 }
+
+/* The wait, in slices that look whether the context's stop is pending. */
+int stoppable_wait(struct soap *soap, LONG lSocket, bool bSend, long long llMs)
+{
+    QUVO_SDK_SEM_S *pstStop = qx::call_stop_of(soap);
+    const qx::InputWait enWait =
+        bSend ? qx::wait_writable(lSocket, llMs, pstStop) : qx::wait_readable(lSocket, llMs, pstStop);
+    return enWait == qx::InputWait::Ready ? 1 : 0; /* else timed out, or the stop */
+}
+
+const qx::PeerWaits kTransferWaits = {timeout_ms, stoppable_wait};
 
 size_t transfer_recv(struct soap *soap, char *s, size_t n)
 {
     if (!plain_socket(soap))
         return g_pfRuntimeRecv(soap, s, n);
-    soap->errnum = 0;
-    for (;;)
-    {
-        const long r = qxp::socket_recv_now(soap->socket, s, n);
-        if (r >= 0)
-            return static_cast<size_t>(r);
-        const int iErr = qxp::socket_last_error();
-        if (!qxp::socket_would_block(iErr))
-        {
-            soap->errnum = iErr;
-            return 0;
-        }
-        /* ready or failed: the next read tells which */
-        if (qx::wait_readable(static_cast<LONG>(soap->socket), wait_ms(soap->recv_timeout), qx::call_stop_of(soap)) !=
-            qx::InputWait::Ready)
-            return 0; /* timed out, or the stop */
-    }
+    return qx::peer_recv(soap, static_cast<LONG>(soap->socket), s, n, kTransferWaits);
 }
 
 int transfer_send(struct soap *soap, const char *s, size_t n)
 {
     if (!plain_socket(soap))
         return g_pfRuntimeSend(soap, s, n);
-    while (n > 0)
-    {
-        const long r = qxp::socket_send_now(soap->socket, s, n);
-        if (r > 0)
-        {
-            s += r;
-            n -= static_cast<size_t>(r);
-            continue;
-        }
-        const int iErr = r < 0 ? qxp::socket_last_error() : 0;
-        if (r < 0 && !qxp::socket_would_block(iErr))
-        {
-            soap->errnum = iErr;
-            return SOAP_EOF;
-        }
-        /* room or failed: the next write tells which */
-        if (qx::wait_writable(static_cast<LONG>(soap->socket), wait_ms(soap->send_timeout), qx::call_stop_of(soap)) !=
-            qx::InputWait::Ready)
-        {
-            soap->errnum = 0; /* timed out, or the stop */
-            return SOAP_EOF;
-        }
-    }
-    return SOAP_OK;
+    return qx::peer_send(soap, static_cast<LONG>(soap->socket), s, n, kTransferWaits);
 }
 } // namespace
 

@@ -15,7 +15,11 @@
  * counted here) that discards what it receives and generates or reads what it sends.
  * Prints figures; asserts nothing.
  * Each figure is the median of the rounds (7 unless told), the clients taken in turns in
- * each round (so that a change in the machine's load hits them alike). The record stream
+ * each round (so that a change in the machine's load hits them alike). Before each timed
+ * run the file system of the folder is written back, untimed: otherwise the writeback of
+ * the file that one run leaves dirty falls on the run after it (its file's truncation and
+ * writes wait for the disk), and the order of the turns, not the client, decides the
+ * figure. The record stream
  * for the record download has the larger size; the peak memory after the 16 MiB and the
  * larger transfers is printed before the record download, which adds its muxer.
  *   bench_transfer [MiB=256] [folder=/tmp] [rounds=7]
@@ -557,6 +561,7 @@ bool same_bytes(const std::string &a, const std::string &b)
 /* ---------------------------------------------------------------------------------- */
 
 int g_rounds = 7;
+int g_folder_fd = -1; /* the folder, whose file system is written back before each run */
 
 /* The clients taken in turns, g_rounds times; the median time of each in seconds, ok when
  * every run succeeded. */
@@ -572,6 +577,8 @@ Timing medians_of(const std::vector<std::function<bool()>> &clients)
     for (int i = 0; i < g_rounds; ++i)
         for (size_t c = 0; c < clients.size(); ++c)
         {
+            if (g_folder_fd >= 0)
+                (void)syncfs(g_folder_fd);
             auto t0 = Clock::now();
             out.ok = clients[c]() && out.ok;
             t[c].push_back(std::chrono::duration<double>(Clock::now() - t0).count());
@@ -712,6 +719,7 @@ int main(int argc, char **argv)
     const std::string folder = argc > 2 ? argv[2] : "/tmp";
     if (argc > 3)
         g_rounds = std::max(1, std::atoi(argv[3]));
+    g_folder_fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     signal(SIGPIPE, SIG_IGN);
     if (QX_SDK_Initiate() != ERR_SDK_SUCCEED)
         return 1;
@@ -723,5 +731,7 @@ int main(int argc, char **argv)
     run_size(mib >= 64 ? 16 : 1, folder, false);
     run_size(mib, folder, true);
     QX_SDK_Cleanup();
+    if (g_folder_fd >= 0)
+        close(g_folder_fd);
     return 0;
 }

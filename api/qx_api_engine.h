@@ -60,6 +60,10 @@ using qx::log_no_user;
 using qx::shown;
 using qx::Timeouts;
 
+/* The time-outs of the slow reads (the analysis lists and rules, the custom analysis
+ * configuration, the sensor hub's port): a receive time-out of their own. */
+constexpr Timeouts kSlowRead{kSlowReadTimeout, kDefaultTimeoutSeconds};
+
 /* A log line of an export's own, with the configuration source name. */
 #define QX_API_LOG(level, code, ...) QX_SDK_WriteLog((level), (code), ::qx::api::kSource, __LINE__, __VA_ARGS__)
 

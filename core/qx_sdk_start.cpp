@@ -32,8 +32,7 @@ bool gbStarted = false;
 bool gbKeepaliveRunning = false;
 
 /* The layers above the core, as they registered while the library loaded. */
-constexpr size_t kMaxLayers = 8;
-const qx::LayerHooks *gapstLayers[kMaxLayers] = {};
+const qx::LayerHooks *gapstLayers[qx::kMaxLayers] = {};
 size_t gulLayerCount = 0;
 /* How many of them (from the first) have started. */
 size_t gulLayersStarted = 0;
@@ -178,7 +177,7 @@ void QX_SDK_WriteLog(ULONG ulLevel, ULONG ulCode, const char *pcFile, ULONG ulLi
     QX_SDK_WRITE_LOG_PF pfLog = gpfWriteLogCallBack.load();
     if (!pfLog || !pcFormat || !*pcFormat)
         return;
-    char szText[1024] = {0};
+    char szText[qx::kLogLineBytes] = {0};
     va_list ap;
     va_start(ap, pcFormat);
     (void)std::vsnprintf(szText, sizeof szText, pcFormat, ap);
@@ -188,7 +187,7 @@ void QX_SDK_WriteLog(ULONG ulLevel, ULONG ulCode, const char *pcFile, ULONG ulLi
 
 void qx::register_layer(const LayerHooks *pstHooks)
 {
-    if (pstHooks && gulLayerCount < kMaxLayers)
+    if (pstHooks && gulLayerCount < qx::kMaxLayers)
         gapstLayers[gulLayerCount++] = pstHooks;
 }
 

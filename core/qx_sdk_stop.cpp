@@ -12,7 +12,7 @@
 namespace
 {
 /* How often a waiting read or connect looks whether the library is stopping. */
-constexpr int kStopPollMs = 100;
+using qx::kStopPollMs;
 
 /* Ends a failed connect as the toolkit's own connect does: the socket closed, the
  * context's error SOAP_TCP_ERROR with the reason as its fault string. */

@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "qx_limits.h"
 #include "qx_platform.h"
 #include "qx_platform_native.h"
 
@@ -63,7 +64,7 @@ LONG QUVO_SDK_thr_create(QUVO_SDK_THR_PROC_PF pfProc, void *pArg, ULONG, ULONG, 
     auto *start = new (std::nothrow) qxp::ThreadStart{pfProc, pArg};
     if (!start)
         return -1;
-    if (!qxp::native_thread_start(start, QUVO_SDK_THREAD_STACK_SIZE))
+    if (!qxp::native_thread_start(start, qx::kThreadStackBytes))
     {
         delete start;
         return -1;

@@ -17,11 +17,6 @@
 
 namespace
 {
-/* Time-outs of the transfers, in seconds. */
-constexpr int kSendTimeout = 10;
-constexpr int kGetTimeout = 60;
-constexpr int kGetRecordTimeout = 1000;
-
 
 int write_send_file(struct soap *soap, const void *req)
 {
@@ -191,7 +186,7 @@ ULONG qx::send_file(const char *pcUserID, const char *pcFileType, const char *pc
     if (!ctx)
         return ERR_SDK_NO_MEMORY;
     struct soap *soap = ctx.get();
-    QUVO_QX_SDK_MIME_DATA_S *pstData = qx::prepare_upload(soap, kSendTimeout);
+    QUVO_QX_SDK_MIME_DATA_S *pstData = qx::prepare_upload(soap, qx::kFileSendTimeout);
     if (!pstData || (pstStop && qx::stop_calls_with(soap, pstStop) != ERR_SDK_SUCCEED))
         return ERR_SDK_NO_MEMORY;
     QUVO_QX_SDK_MIME_SET_S stSet;
@@ -293,7 +288,7 @@ ULONG qx::get_data(const char *pcUserID, const char *pcServerIP, USHORT usPort, 
     soap->fmimewriteopen = counting_write_open;
     soap->fmimewrite = pfWrite;
     soap->fmimewriteclose = pfWriteClose;
-    soap->recv_timeout = soap->send_timeout = enFileType == QX_SDK_FILE_RECORD ? kGetRecordTimeout : kGetTimeout;
+    soap->recv_timeout = soap->send_timeout = enFileType == QX_SDK_FILE_RECORD ? qx::kRecordDownloadTimeout : qx::kFileTimeout;
     soap->recv_maxlength = 0; /* the attachment is streamed to the callbacks, never held */
 
     char szEndpoint[128];

@@ -28,8 +28,6 @@
 
 namespace
 {
-/* Receive and send time-outs of the span search, in seconds. */
-constexpr int kRecordTimeTimeout = 60;
 constexpr ULONG kSpanBytes = sizeof(QUVO_QX_RECORD_TIME_INFO_S);
 static_assert(kSpanBytes == 32, "a recorded span is 32 bytes");
 
@@ -375,7 +373,7 @@ extern "C" {
 
 /* The check text names the first two of the four pointers checked. */
 constexpr qx::CallRow kGetRecordTime{" input param invalid pcUserID[%p] pulBufferLen[%p]", qx::kNoUser,
-                                     " SDK Get Record Time fail ", {kRecordTimeTimeout, kRecordTimeTimeout}};
+                                     " SDK Get Record Time fail ", {qx::kFileTimeout, qx::kFileTimeout}};
 constexpr qx::LengthRow kRecordTimeLength{" the input Buf is [%lu] ,the realsize is [%lu]", qx::FitLength::Need,
                                           kGetRecordTime};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetRecordTime(const CHAR *pcUserID, ULONG ulReserved,

@@ -220,7 +220,7 @@ ULONG QX_SDK_SendUpdateFile(const char *pcPath, const QX_SDK_USER_LOGIN_INFO_S *
         if (call.open(*pstLogin) != ERR_SDK_SUCCEED)
             return ERR_SDK_NO_MEMORY;
         struct soap *soap = call.soap();
-        QUVO_QX_SDK_MIME_DATA_S *pstData = qx::prepare_upload(soap, qx::kUpgradeSendTimeout);
+        QUVO_QX_SDK_MIME_DATA_S *pstData = qx::prepare_upload(soap, qx::kFileSendTimeout);
         if (!pstData || qx::stop_calls_with(soap, qx::jobs_stop()) != ERR_SDK_SUCCEED)
             return ERR_SDK_NO_MEMORY; /* stoppable once the upload's own receive is in place */
         if (QX_SDK_OpenData(pcPath, pstData, soap) != ERR_SDK_SUCCEED)

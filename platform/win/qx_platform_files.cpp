@@ -17,6 +17,7 @@
 #include <new>
 #include <string>
 
+#include "qx_limits.h"
 #include "qx_platform.h"
 #include "qx_platform_native.h"
 
@@ -25,7 +26,6 @@ namespace
 constexpr ULONG kOk = 0;
 constexpr ULONG kFail = 357;
 constexpr ULONG kInvalid = 358;
-constexpr size_t kBlock = 64 * 1024;
 
 bool is_sep(char c)
 {
@@ -244,10 +244,10 @@ char *QUVO_SDK_MD5_file(const char *pcPath, ULONG ulLen)
         return nullptr;
     Digest stMd(BCRYPT_MD5_ALGORITHM);
     /* the block on the heap: the caller's thread may have a small stack */
-    std::unique_ptr<unsigned char[]> pucBuf(new (std::nothrow) unsigned char[kBlock]);
+    std::unique_ptr<unsigned char[]> pucBuf(new (std::nothrow) unsigned char[qx::kFileBlockBytes]);
     bool bOk = pucBuf != nullptr;
     size_t n;
-    while (bOk && (n = std::fread(pucBuf.get(), 1, kBlock, pstFile)) > 0)
+    while (bOk && (n = std::fread(pucBuf.get(), 1, qx::kFileBlockBytes, pstFile)) > 0)
         bOk = stMd.update(pucBuf.get(), n);
     bOk = bOk && !std::ferror(pstFile);
     std::fclose(pstFile);

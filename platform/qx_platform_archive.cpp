@@ -14,13 +14,15 @@
 
 #include "qx_limits.h"
 #include "qx_platform.h"
+#include "qx_sdk_ipc_errno.h"
 #include "qx_platform_native.h"
 
 namespace
 {
-constexpr ULONG kOk = 0;
-constexpr ULONG kFail = 357;
-constexpr ULONG kInvalid = 358;
+/* The base library's results: the library's own codes. */
+constexpr ULONG kOk = ERR_SDK_SUCCEED;
+constexpr ULONG kFail = ERR_SDK_COMMON_FAIL;
+constexpr ULONG kInvalid = ERR_SDK_INPUT_PARAM_INVALID;
 
 /* A name of an archive entry that stays inside the folder: relative, no "." or ".."
  * component (either separator counts). */

@@ -52,6 +52,8 @@ using qx::format_fits;
 using qx::kNoUser;
 using qx::kNoUserBlank;
 using qx::kNoUserBlankEnd;
+using qx::kNoUserBracket;
+using qx::kNoUserLead;
 using qx::kNoUserTight;
 using qx::kNullText;
 using qx::log_check;

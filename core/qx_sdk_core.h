@@ -168,10 +168,23 @@ ULONG init_user_list();
 /* Copies what a device call needs of the session of entry iIndex; the caller holds the
  * entry's mutex. */
 void copy_session(int iIndex, Session *pstSession);
+/* The texts with which the exports log a missing session (459), each exactly as the
+ * device's other clients know it. */
+constexpr const char *kNoUser = "User not exist:pcUserID[%s] ";
+constexpr const char *kNoUserTight = "User not exist:pcUserID[%s]";
+constexpr const char *kNoUserBlank = "User not exist: pcUserID[%s]";
+constexpr const char *kNoUserBlankEnd = "User not exist: pcUserID[%s] ";
+constexpr const char *kNoUserLead = " User not exist:pcUserID[%s] ";
+constexpr const char *kNoUserBracket = "User[%s] not exist";
+
 /* Copies what a device call needs of the session; false when there is none. */
 bool get_session(const char *pcUserID, Session *pstSession);
-/* The same for an exported call: 0, or 459 logged as "User not exist:pcUserID[%s] ". */
+/* The same for an exported call: 0, or 459 logged as kNoUser. */
 ULONG lookup_session(const char *pcUserID, Session *pstSession);
+/* The same with the caller's own missing-session text, logged with the caller's source
+ * name (its file unless given) and line. */
+ULONG lookup_session(const char *pcUserID, Session *pstSession, const char *pcNoUserText,
+                     const char *pcSource = __builtin_FILE(), unsigned uLine = __builtin_LINE());
 /* Copies the session one of whose subscriptions in use has exactly that address (the
  * whole text, not a prefix); false when there is none. */
 bool get_session_by_subscribe_uri(const char *pcSubscribeUri, Session *pstSession);

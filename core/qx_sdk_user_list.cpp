@@ -297,9 +297,16 @@ bool qx::get_session(const char *pcUserID, qx::Session *pstSession)
 
 ULONG qx::lookup_session(const char *pcUserID, qx::Session *pstSession)
 {
+    return lookup_session(pcUserID, pstSession, kNoUser, __FILE__, __LINE__);
+}
+
+ULONG qx::lookup_session(const char *pcUserID, qx::Session *pstSession, const char *pcNoUserText,
+                         const char *pcSource, unsigned uLine)
+{
     if (qx::get_session(pcUserID, pstSession))
         return ERR_SDK_SUCCEED;
-    QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, "User not exist:pcUserID[%s] ", pcUserID ? pcUserID : "");
+    QX_SDK_WriteLog(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, pcSource, uLine, pcNoUserText,
+                    pcUserID ? pcUserID : "");
     return ERR_SDK_USER_NOT_EXIST;
 }
 

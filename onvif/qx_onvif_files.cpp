@@ -116,7 +116,7 @@ ULONG take_guard(ExportGuard &guard, Call &call, FolderField pszFolder, const ch
     case ExportGuard::Take::Gone:
         break;
     }
-    QX_ONVIF_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, "User not exist:pcUserID[%s] ", pcUserID);
+    QX_ONVIF_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, kNoUser, pcUserID);
     return ERR_SDK_USER_NOT_EXIST;
 }
 

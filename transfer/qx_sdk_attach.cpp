@@ -64,7 +64,7 @@ QX_SDK_USER_INFO_S *qx::callback_session(struct soap *soap, const char *pcNoUser
     QX_SDK_USER_INFO_S *pstUser = QX_SDK_GetUserByUserID(pcUserID);
     if (!pstUser)
     {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, "User not exist:pcUserID[%s] ", pcUserID);
+        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, qx::kNoUser, pcUserID);
         return nullptr;
     }
     if (ppcUserID)

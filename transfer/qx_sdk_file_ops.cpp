@@ -179,7 +179,7 @@ ULONG qx::send_file(const char *pcUserID, const char *pcFileType, const char *pc
     qx::Session stSession;
     if (!qx::get_session(pcUserID, &stSession))
     {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, "User not exist: pcUserID[%s]", pcUserID);
+        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, qx::kNoUserBlank, pcUserID);
         return ERR_SDK_USER_NOT_EXIST;
     }
     qx::SoapContext ctx;

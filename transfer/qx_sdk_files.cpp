@@ -338,7 +338,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetInnerConfig(const CHAR *pcUserID, ULON
     QX_SDK_USER_INFO_S *pstUser = QX_SDK_GetUserByUserID(pcUserID);
     if (!pstUser || !qx::get_session(pcUserID, &stSession))
     {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, "User not exist: pcUserID[%s]", pcUserID);
+        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, qx::kNoUserBlank, pcUserID);
         return ERR_SDK_USER_NOT_EXIST;
     }
     TempFolder stTemp;

@@ -510,7 +510,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_DownloadFileByPath(const CHAR *pcUserID, 
     });
     if (!bFound)
     {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, "User not exist:pcUserID[%s] ", pcUserID);
+        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, qx::kNoUser, pcUserID);
         return ERR_SDK_USER_NOT_EXIST;
     }
     if (enStart == Start::Busy)

@@ -447,11 +447,8 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_DownloadFileByTime(const CHAR *pcUserID, 
         return ERR_SDK_NO_MEMORY;
     }
     RecordDownload &stDownload = *pDownload;
-    if (!qx::get_session(pcUserID, &stDownload.stSession))
-    {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, "User not exist: pcUserID[%s]", pcUserID);
+    if (qx::lookup_session(pcUserID, &stDownload.stSession, qx::kNoUserBlank) != ERR_SDK_SUCCEED)
         return ERR_SDK_USER_NOT_EXIST;
-    }
     qx::copy_field(stDownload.szUserID, stDownload.stSession.stLoginInfo.szUserID);
     std::memcpy(stDownload.szSavePath, pcSavePath, std::strlen(pcSavePath));
 
@@ -467,7 +464,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_DownloadFileByTime(const CHAR *pcUserID, 
     });
     if (!bHeld)
     {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, "User not exist: pcUserID[%s]", pcUserID);
+        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, qx::kNoUserBlank, pcUserID);
         return ERR_SDK_USER_NOT_EXIST;
     }
     if (bBusy)

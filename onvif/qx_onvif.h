@@ -156,7 +156,7 @@ ULONG QX_SDK_ONVIF_GetProfiles(const char *pcUserID, std::vector<Profile> *pvecP
 
 /* The token of the profile named "media_profile1" (at most 62 characters), which the
  * PTZ calls send: 0, the code of a failed trt:GetProfiles, or 357. */
-ULONG QX_SDK_ONVIF_PtzProfileToken(const char *pcUserID, std::string *pstrToken);
+ULONG ptz_profile_token(const char *pcUserID, std::string *pstrToken);
 } // namespace onvif
 } // namespace qx
 

@@ -146,7 +146,7 @@ ULONG QX_SDK_ONVIF_GetProfiles(const char *pcUserID, std::vector<Profile> *pvecP
                     });
 }
 
-ULONG QX_SDK_ONVIF_PtzProfileToken(const char *pcUserID, std::string *pstrToken)
+ULONG ptz_profile_token(const char *pcUserID, std::string *pstrToken)
 {
     std::vector<Profile> vecProfiles;
     ULONG ulRet = QX_SDK_ONVIF_GetProfiles(pcUserID, &vecProfiles);

@@ -40,7 +40,7 @@ bool is_sep(char c)
 
 class Digest
 {
-  public:
+public:
     explicit Digest(LPCWSTR pwcAlgorithm)
     {
         if (BCRYPT_SUCCESS(BCryptOpenAlgorithmProvider(&m_hAlg, pwcAlgorithm, nullptr, 0)) &&
@@ -75,7 +75,7 @@ class Digest
         return m_hHash && BCRYPT_SUCCESS(BCryptFinishHash(m_hHash, pucOut, ulLen, 0));
     }
 
-  private:
+private:
     BCRYPT_ALG_HANDLE m_hAlg = nullptr;
     BCRYPT_HASH_HANDLE m_hHash = nullptr;
 };

@@ -4,6 +4,7 @@
  * the caller's length and the union members chosen from the rule type, at the end.
  */
 #include "qx_api_list.h"
+#include "qx_sdk_log.h"
 
 using namespace qx::api;
 

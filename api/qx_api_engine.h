@@ -25,6 +25,7 @@
 #include "qx_ops.h"
 #include "qx_sdk_call_engine.h"
 #include "qx_sdk_ipc.h"
+#include "qx_sdk_log.h"
 
 namespace qx
 {

@@ -7,6 +7,7 @@
 
 #include "qx_api_engine.h"
 #include "qx_api_list.h"
+#include "qx_sdk_password.h"
 #include "qx_text.h"
 
 using namespace qx::api;

@@ -8,8 +8,9 @@
 
 #include "qx_ops.h"
 #include "qx_sdk_call_engine.h"
-#include "qx_sdk_core.h"
 #include "qx_sdk_lengths.h"
+#include "qx_sdk_log.h"
+#include "qx_sdk_user_list.h"
 #include "qx_soap_context.h"
 #include "soapH.h"
 

@@ -8,8 +8,13 @@
 #include <mutex>
 #include <new>
 
-#include "qx_sdk_core.h"
 #include "qx_sdk_jobs.h"
+#include "qx_sdk_keepalive.h"
+#include "qx_sdk_layers.h"
+#include "qx_sdk_locks.h"
+#include "qx_sdk_log.h"
+#include "qx_sdk_stream_list.h"
+#include "qx_sdk_user_list.h"
 
 std::atomic<QX_SDK_WRITE_LOG_PF> gpfWriteLogCallBack{nullptr};
 std::atomic<QX_SDK_REPORT_PF> gpfReportCallBack{nullptr};

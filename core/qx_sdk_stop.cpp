@@ -5,7 +5,8 @@
  */
 #include <new>
 
-#include "qx_sdk_core.h"
+#include "qx_sdk_ipc.h"
+#include "qx_sdk_stop.h"
 #include "qx_soap_context.h"
 #include "stdsoap2.h"
 

@@ -14,7 +14,9 @@
 #include <cstring>
 #include <mutex>
 
-#include "qx_sdk_core.h"
+#include "qx_sdk_locks.h"
+#include "qx_sdk_log.h"
+#include "qx_sdk_user_list.h"
 #include "qx_text.h"
 
 QX_SDK_USER_NODE_S gastUserList[qx::kMaxUsers];

@@ -12,8 +12,9 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "qx_sdk_core.h"
 #include "qx_sdk_event.h"
+#include "qx_sdk_log.h"
+#include "qx_sdk_user_list.h"
 #include "qx_text.h"
 #include "soapH.h"
 

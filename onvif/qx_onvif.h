@@ -16,9 +16,10 @@
 #include "qx_onvif_ops.h"
 #include "qx_sdk_call.h"
 #include "qx_sdk_call_engine.h"
-#include "qx_sdk_core.h"
 #include "qx_sdk_lengths.h"
+#include "qx_sdk_log.h"
 #include "qx_sdk_onvif.h"
+#include "qx_sdk_user_list.h"
 
 namespace qx
 {

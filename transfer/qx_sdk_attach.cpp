@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "qx_sdk_core.h"
+#include "qx_sdk_locks.h"
+#include "qx_sdk_log.h"
 #include "qx_sdk_onvif.h"
+#include "qx_sdk_user_list.h"
 #include "soapH.h"
 
 namespace

@@ -43,8 +43,8 @@
 
 #include <cstddef>
 
-#include "qx_sdk_core.h"
 #include "qx_sdk_ipc.h"
+#include "qx_sdk_user_list.h"
 #include "soapStub.h"
 
 /* ------------------------------------------------------------------------- */

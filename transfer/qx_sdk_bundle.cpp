@@ -11,7 +11,8 @@
 #include <string>
 
 #include "qx_sdk_attach.h"
-#include "qx_sdk_core.h"
+#include "qx_sdk_log.h"
+#include "qx_sdk_user_list.h"
 #include "soapH.h"
 
 namespace

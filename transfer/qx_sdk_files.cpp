@@ -13,11 +13,13 @@
 #include "qx_ops.h"
 #include "qx_sdk_attach.h"
 #include "qx_sdk_call_engine.h"
-#include "qx_sdk_core.h"
 #include "qx_sdk_ipc_transfer.h"
 #include "qx_sdk_jobs.h"
 #include "qx_sdk_lengths.h"
+#include "qx_sdk_locks.h"
+#include "qx_sdk_log.h"
 #include "qx_sdk_onvif.h"
+#include "qx_sdk_user_list.h"
 #include "soapH.h"
 
 namespace

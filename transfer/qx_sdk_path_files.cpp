@@ -12,9 +12,10 @@
 #include "qx_ops.h"
 #include "qx_sdk_attach.h"
 #include "qx_sdk_call_engine.h"
-#include "qx_sdk_core.h"
 #include "qx_sdk_ipc_path_files.h"
 #include "qx_sdk_lengths.h"
+#include "qx_sdk_log.h"
+#include "qx_sdk_user_list.h"
 #include "soapH.h"
 
 /* A node of the path tree that a folder download builds: a child list begins with a

@@ -18,11 +18,12 @@
 #include "qx_ops.h"
 #include "qx_sdk_attach.h"
 #include "qx_sdk_call_engine.h"
-#include "qx_sdk_core.h"
 #include "qx_sdk_file_ops.h"
 #include "qx_sdk_ipc_record.h"
 #include "qx_sdk_jobs.h"
 #include "qx_sdk_lengths.h"
+#include "qx_sdk_log.h"
+#include "qx_sdk_user_list.h"
 #include "record_writer.h"
 #include "soapH.h"
 

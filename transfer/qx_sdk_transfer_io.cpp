@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "qx_platform.h"
-#include "qx_sdk_core.h"
+#include "qx_sdk_stop.h"
 #include "soapH.h"
 
 namespace

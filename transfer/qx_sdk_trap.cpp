@@ -5,6 +5,7 @@
  */
 #include <cstring>
 
+#include "qx_sdk_log.h"
 #include "qx_sdk_upgrade.h"
 
 namespace

@@ -6,6 +6,8 @@
 #include <atomic>
 #include <cstring>
 
+#include "qx_sdk_log.h"
+#include "qx_sdk_stop.h"
 #include "qx_sdk_upgrade.h"
 
 namespace

@@ -6,8 +6,9 @@
 
 #include "qx_ops.h"
 #include "qx_sdk_call_engine.h"
-#include "qx_sdk_core.h"
 #include "qx_sdk_ipc_transfer.h"
+#include "qx_sdk_log.h"
+#include "qx_sdk_user_list.h"
 
 namespace
 {

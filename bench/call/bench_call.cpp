@@ -23,8 +23,9 @@
 #include "fakedev.h"
 #include "fakedev_net.h"
 #include "qx_ops.h"
-#include "qx_sdk_core.h"
 #include "qx_sdk_ipc.h"
+#include "qx_sdk_keepalive.h"
+#include "qx_sdk_user_list.h"
 #include "qx_soap_context.h"
 #include "stdsoap2.h"
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "qx_ops.h"
+#include "qx_sdk_stop.h"
 #include "qx_soap_context.h"
 #include "stdsoap2.h"
 

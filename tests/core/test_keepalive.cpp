@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "fakedev_stalled.h"
+#include "qx_sdk_fault.h"
+#include "qx_sdk_stop.h"
 #include "qx_soap_context.h"
 #include "stdsoap2.h"
 

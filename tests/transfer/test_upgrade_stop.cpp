@@ -2,6 +2,7 @@
  * ends the call at once instead of after its time-out, waits for the upgrade's threads
  * and nothing is reported. And the upload of a file to a device that takes no more. */
 #include "fakedev_stalled.h"
+#include "qx_sdk_stop.h"
 #include "qx_sdk_transfer_io.h"
 #include "stdsoap2.h"
 #include "upgrade_fixture.h"

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "qx_api_list.h"
+#include "qx_sdk_log.h"
 #include "qx_text.h"
 
 using namespace qx::api;

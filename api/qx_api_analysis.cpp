@@ -4,13 +4,12 @@
  * the caller's length and the union members chosen from the rule type, at the end.
  */
 #include "qx_api_list.h"
+#include "qx_sdk_log.h"
 
 using namespace qx::api;
 
 namespace
 {
-constexpr Timeouts kRead20{20, qx::kDefaultTimeoutSeconds};
-
 /* The union member each rule type of the rule list sends. */
 constexpr SelectorRow kRuleKinds[] = {
     {1, 1},   /* stPicketLine */
@@ -282,7 +281,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_SetIVAGunSubMode(const CHAR *pcUserID, UL
     });
 }
 
-constexpr Row kGetIVACustomCfg{"input param invalid, pcUserID[%p] pstQxCustomCfg[%p]", kNoUserBlank, "soap_call_SDK_GetIVACustomCfg fail", Timeouts{20, qx::kDefaultTimeoutSeconds}};
+constexpr Row kGetIVACustomCfg{"input param invalid, pcUserID[%p] pstQxCustomCfg[%p]", kNoUserBlank, "soap_call_SDK_GetIVACustomCfg fail", kSlowRead};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetIVACustomCfg(const CHAR *pcUserID, ULONG ulChannel, QUVO_QX_IVA_CUSTOM_CFG_S *pstQxCustomCfg)
 {
     return call(kGetIVACustomCfg, pcUserID, {pstQxCustomCfg}, [&](Op &op) { return soap_call_SDK_GetIVACustomCfg(OP_ARGS, pcUserID, ulChannel, pstQxCustomCfg); });
@@ -307,7 +306,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_SetIVADebugCfg(const CHAR *pcUserID, QUVO
 }
 
 /* The rule list of channel 0. */
-constexpr Row kGetIVARuleCfg{nullptr, kNoUser, "soap_call_SDK_GetIVARuleCfg fail", kRead20};
+constexpr Row kGetIVARuleCfg{nullptr, kNoUser, "soap_call_SDK_GetIVARuleCfg fail", kSlowRead};
 constexpr ListTexts kRuleTexts{kListShort, "param invalid, pstIVARuleCfg[%p]"};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetIVARuleCfg(const CHAR *pcUserID, ULONG *pulBufferLen,
                                                     QX_SDK_IVA_RULE_LIST_BLOCK_S *pstIVARuleCfg)
@@ -344,7 +343,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_SetIVARuleCfg(const CHAR *pcUserID, QX_SD
 }
 
 /* The smart rule of channel 0, asked for by the caller's rule type. */
-constexpr Row kGetSmartRuleCfg{nullptr, kNoUser, "soap_call_SDK_GetSmartRuleCfg fail", kRead20};
+constexpr Row kGetSmartRuleCfg{nullptr, kNoUser, "soap_call_SDK_GetSmartRuleCfg fail", kSlowRead};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetSmartRuleCfg(const CHAR *pcUserID, ULONG *pulBufferLen,
                                                       QUVO_QX_SMART_RULE_S *pstIVARuleCfg)
 {
@@ -392,7 +391,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_SetSmartRuleCfg(const CHAR *pcUserID, QUV
 }
 
 /* The stay-time list of channel 0. */
-constexpr Row kGetIVAStayTime{nullptr, kNoUser, "soap_call_SDK_GetIVAStayTime fail", kRead20};
+constexpr Row kGetIVAStayTime{nullptr, kNoUser, "soap_call_SDK_GetIVAStayTime fail", kSlowRead};
 constexpr ListTexts kStayTimeTexts{kListShort, "param invalid, pstIVAStayTime[%p]"};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetIVAStayTime(const CHAR *pcUserID, ULONG *pulBufferLen,
                                                      QX_SDK_IVA_STAY_TIME_LIST_BLOCK_S *pstIVAStayTime)

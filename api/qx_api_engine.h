@@ -25,6 +25,7 @@
 #include "qx_ops.h"
 #include "qx_sdk_call_engine.h"
 #include "qx_sdk_ipc.h"
+#include "qx_sdk_log.h"
 
 namespace qx
 {
@@ -52,6 +53,8 @@ using qx::format_fits;
 using qx::kNoUser;
 using qx::kNoUserBlank;
 using qx::kNoUserBlankEnd;
+using qx::kNoUserBracket;
+using qx::kNoUserLead;
 using qx::kNoUserTight;
 using qx::kNullText;
 using qx::log_check;
@@ -59,6 +62,10 @@ using qx::log_fail;
 using qx::log_no_user;
 using qx::shown;
 using qx::Timeouts;
+
+/* The time-outs of the slow reads (the analysis lists and rules, the custom analysis
+ * configuration, the sensor hub's port): a receive time-out of their own. */
+constexpr Timeouts kSlowRead{kSlowReadTimeout, kDefaultTimeoutSeconds};
 
 /* A log line of an export's own, with the configuration source name. */
 #define QX_API_LOG(level, code, ...) QX_SDK_WriteLog((level), (code), ::qx::api::kSource, __LINE__, __VA_ARGS__)

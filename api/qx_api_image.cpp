@@ -98,7 +98,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetVideoInModeCfg(const CHAR *pcUserID, U
     return call(kGetVideoInModeCfg, pcUserID, {pstVideoInMode}, [&](Op &op) { return soap_call_SDK_GetVideoInModeCfg(OP_ARGS, pcUserID, ulChlId, pstVideoInMode); });
 }
 
-constexpr Row kSetVideoInModeCfg{"input param invalid pcUserID[%p] pstVideoInMode[%p]", kNoUserTight, "soap_call_SDK_SetVideoInModeCfg fail", Timeouts{30, 30}};
+constexpr Row kSetVideoInModeCfg{"input param invalid pcUserID[%p] pstVideoInMode[%p]", kNoUserTight, "soap_call_SDK_SetVideoInModeCfg fail", Timeouts{qx::kVideoInModeTimeout, qx::kVideoInModeTimeout}};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_SetVideoInModeCfg(const CHAR *pcUserID, ULONG ulChlId, const QUVO_QX_VIDEOIN_MODE_CFG_S *pstVideoInMode)
 {
     return call(kSetVideoInModeCfg, pcUserID, {pstVideoInMode}, [&](Op &op) { return soap_call_SDK_SetVideoInModeCfg(OP_ARGS, pcUserID, ulChlId, pstVideoInMode, op.result); });

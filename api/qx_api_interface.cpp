@@ -115,7 +115,7 @@ constexpr ListShape<QX_SDK_IPFILTER_INFO_S, QUVO_QX_IPFILTER_IP_INFO_S> kIpFilte
     true};
 
 constexpr Row kGetIpFilterCfg{"input param invalid: pcUserID[%p] pulBufferLen[%p] pstIpFilterCfg[%p]",
-                              "User[%s] not exist", "soap_call_SDK_GetIpFilterCfg fail"};
+                              kNoUserBracket, "soap_call_SDK_GetIpFilterCfg fail"};
 constexpr ListTexts kGetIpFilterTexts{"BufferLen[%lu] < need[%lu]", "param invalid, pstIpFilterCfg[%p]"};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetIpFilterCfg(const CHAR *pcUserID, ULONG ulChlId, ULONG *pulBufferLen,
                                                      QX_SDK_IPFILTER_INFO_BLOCK_S *pstIpFilterCfg)
@@ -132,7 +132,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetIpFilterCfg(const CHAR *pcUserID, ULON
         });
 }
 
-constexpr Row kSetIpFilterCfg{"input param invalid: pcUserID[%p] pstIpFilterCfg[%p]", " User not exist:pcUserID[%s] ",
+constexpr Row kSetIpFilterCfg{"input param invalid: pcUserID[%p] pstIpFilterCfg[%p]", kNoUserLead,
                               "soap_call_SDK_SetIpFilterCfg fail"};
 constexpr ListTexts kSetIpFilterTexts{"BufferLen[%lu] < need[%lu]"};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_SetIpFilterCfg(const CHAR *pcUserID, ULONG ulChlId,

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "qx_sdk_ipc_lists.h"
+#include "qx_sdk_log.h"
 
 namespace qx
 {

@@ -9,11 +9,6 @@ using namespace qx::api;
 
 namespace
 {
-/* The missing-session texts of this family beside the engine's. */
-constexpr const char *kNoUserLead = " User not exist:pcUserID[%s] ";
-constexpr const char *kNoUserBlankTrail = "User not exist: pcUserID[%s] ";
-constexpr const char *kNoUserBracket = "User[%s] not exist";
-
 /* The 467 text of every OSD list. */
 constexpr const char *kShort = "BufferLen[%lu] less than need[%lu]";
 
@@ -43,7 +38,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetOSDStyleCfg(const CHAR *pcUserID, ULON
     return call(kGetOSDStyleCfg, pcUserID, {pstOSDStyleCfg}, [&](Op &op) { return soap_call_SDK_GetOSDStyleCfg(OP_ARGS, pcUserID, ulChlId, pstOSDStyleCfg); });
 }
 
-constexpr Row kSetOSDStyleCfg{"input param invalid: pcUserID[%p] pstOSDStyleCfg[%p]", kNoUserBlankTrail, "soap_call_SDK_SetOSDStyleCfg fail"};
+constexpr Row kSetOSDStyleCfg{"input param invalid: pcUserID[%p] pstOSDStyleCfg[%p]", kNoUserBlankEnd, "soap_call_SDK_SetOSDStyleCfg fail"};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_SetOSDStyleCfg(const CHAR *pcUserID, ULONG ulChlId, const QUVO_QX_OSD_STYLE_CFG_S *pstOSDStyleCfg)
 {
     return call(kSetOSDStyleCfg, pcUserID, {pstOSDStyleCfg}, [&](Op &op) { return soap_call_SDK_SetOSDStyleCfg(OP_ARGS, pcUserID, ulChlId, pstOSDStyleCfg, op.result); });
@@ -55,7 +50,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetOSDStyleEXCfg(const CHAR *pcUserID, UL
     return call(kGetOSDStyleEXCfg, pcUserID, {pstOSDStyleEXCfg}, [&](Op &op) { return soap_call_SDK_GetOSDStyleEXCfg(OP_ARGS, pcUserID, ulChlId, pstOSDStyleEXCfg); });
 }
 
-constexpr Row kSetOSDStyleEXCfg{"input param invalid: pcUserID[%p] pstOSDStyleEXCfg[%p]", kNoUserBlankTrail, "soap_call_SDK_SetOSDStyleEXCfg fail"};
+constexpr Row kSetOSDStyleEXCfg{"input param invalid: pcUserID[%p] pstOSDStyleEXCfg[%p]", kNoUserBlankEnd, "soap_call_SDK_SetOSDStyleEXCfg fail"};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_SetOSDStyleEXCfg(const CHAR *pcUserID, ULONG ulChlId, const QUVO_QX_OSD_STYLE_EX_CFG_S *pstOSDStyleEXCfg)
 {
     return call(kSetOSDStyleEXCfg, pcUserID, {pstOSDStyleEXCfg}, [&](Op &op) { return soap_call_SDK_SetOSDStyleEXCfg(OP_ARGS, pcUserID, ulChlId, pstOSDStyleEXCfg, op.result); });
@@ -194,7 +189,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetLumoDefaultOSDFontSizeCfg(const CHAR *
     return call(kGetLumoDefaultOSDFontSizeCfg, pcUserID, {pstLumoDefaultOSDFontSizeCfg}, [&](Op &op) { return soap_call_SDK_GetLumoDefaultOSDFontSizeCfg(OP_ARGS, pcUserID, ulChlId, pstLumoDefaultOSDFontSizeCfg); });
 }
 
-constexpr Row kSetLumoDefaultOSDFontSizeCfg{"input param invalid: pcUserID[%p] pstLumoDefaultOSDFontSizeCfg[%p]", kNoUserBlankTrail, "soap_call_SDK_SetLumoDefaultOSDFontSizeCfg fail"};
+constexpr Row kSetLumoDefaultOSDFontSizeCfg{"input param invalid: pcUserID[%p] pstLumoDefaultOSDFontSizeCfg[%p]", kNoUserBlankEnd, "soap_call_SDK_SetLumoDefaultOSDFontSizeCfg fail"};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_SetLumoDefaultOSDFontSizeCfg(const CHAR *pcUserID, ULONG ulChlId, const QUVO_QX_LUMO_CUSTOM_OSD_FONT_SIZE_CFG_S *pstLumoDefaultOSDFontSizeCfg)
 {
     return call(kSetLumoDefaultOSDFontSizeCfg, pcUserID, {pstLumoDefaultOSDFontSizeCfg}, [&](Op &op) { return soap_call_SDK_SetLumoDefaultOSDFontSizeCfg(OP_ARGS, pcUserID, ulChlId, pstLumoDefaultOSDFontSizeCfg, op.result); });
@@ -207,7 +202,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetLumoCustomOSDFontSizeCfg(const CHAR *p
 }
 
 /* The device takes the custom sizes under the default sizes' member name (the operation's row). */
-constexpr Row kSetLumoCustomOSDFontSizeCfg{"input param invalid: pcUserID[%p] pstLumoCustomOSDFontSizeCfg[%p]", kNoUserBlankTrail, "soap_call_SDK_SetLumoCustomOSDFontSizeCfg fail"};
+constexpr Row kSetLumoCustomOSDFontSizeCfg{"input param invalid: pcUserID[%p] pstLumoCustomOSDFontSizeCfg[%p]", kNoUserBlankEnd, "soap_call_SDK_SetLumoCustomOSDFontSizeCfg fail"};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_SetLumoCustomOSDFontSizeCfg(const CHAR *pcUserID, ULONG ulChlId, const QUVO_QX_LUMO_CUSTOM_OSD_FONT_SIZE_CFG_S *pstLumoCustomOSDFontSizeCfg)
 {
     return call(kSetLumoCustomOSDFontSizeCfg, pcUserID, {pstLumoCustomOSDFontSizeCfg}, [&](Op &op) { return soap_call_SDK_SetLumoCustomOSDFontSizeCfg(OP_ARGS, pcUserID, ulChlId, pstLumoCustomOSDFontSizeCfg, op.result); });

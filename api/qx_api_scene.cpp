@@ -8,7 +8,6 @@ using namespace qx::api;
 
 namespace
 {
-constexpr Timeouts kListRead{20, qx::kDefaultTimeoutSeconds};
 constexpr const char *kListShort = "BufferLen[%lu] less than need[%lu]";
 
 #define QX_SCENE_LIST(W, E, items, BLOCK)                                                                              \
@@ -106,7 +105,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_SetSceneSwitchStatus(const CHAR *pcUserID
 }
 
 constexpr Row kGetIVASceneCfg{"input param invalid, pcUserID[%p] pulBufferLen[%p] pstQxSceneCfg[%p]", kNoUserBlank,
-                              "soap_call_SDK_GetIVASceneCfg fail", kListRead};
+                              "soap_call_SDK_GetIVASceneCfg fail", kSlowRead};
 constexpr ListTexts kGetIVASceneTexts{kListShort, "param invalid, pstQxSceneCfg[%p]"};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetIVASceneCfg(const CHAR *pcUserID, ULONG ulChannel, ULONG *pulBufferLen,
                                                      QX_SDK_IVA_SCENE_LIST_BLOCK_S *pstQxSceneCfg)
@@ -129,7 +128,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_SetIVASceneCfg(const CHAR *pcUserID, ULON
 }
 
 constexpr Row kGetIVAExSceneCfg{"input param invalid, pcUserID[%p] pulBufferLen[%p] pstQxExSceneCfg[%p]", kNoUserBlank,
-                                "soap_call_SDK_GetIVAExSceneCfg fail", kListRead};
+                                "soap_call_SDK_GetIVAExSceneCfg fail", kSlowRead};
 constexpr ListTexts kGetIVAExSceneTexts{kListShort, "param invalid, pstIVAExScene[%p]"};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetIVAExSceneCfg(const CHAR *pcUserID, ULONG ulChannel, ULONG *pulBufferLen,
                                                        QX_SDK_IVA_EX_SCENE_CFG_LIST_BLOCK_S *pstQxExSceneCfg)
@@ -152,7 +151,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_SetIVAExSceneCfg(const CHAR *pcUserID, UL
 }
 
 constexpr Row kGetIVAPressLineCfg{"input param invalid, pcUserID[%p] pulBufferLen[%p] pstPressLineCfg[%p]", kNoUserBlank,
-                                  "soap_call_SDK_GetIVAPressLineCfg fail", kListRead};
+                                  "soap_call_SDK_GetIVAPressLineCfg fail", kSlowRead};
 constexpr ListTexts kGetIVAPressLineTexts{kListShort, "param invalid, pstPressLine[%p]"};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetIVAPressLineCfg(const CHAR *pcUserID, ULONG ulChannel, ULONG *pulBufferLen,
                                                          QX_SDK_IVA_PRESS_LINE_LIST_BLOCK_S *pstPressLineCfg)

@@ -71,7 +71,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_SetTrParaServerCfg(const CHAR *pcUserID, 
 
 /* One port, named by the caller's structure; the answer replaces it. */
 constexpr Row kGetIsPortCfg{"Input param invalid, pcUserID[%p] pstIsPortInfo[%p]", kNoUser,
-                            "soap_call_SDK_GetIsPortCfg fail", Timeouts{20, qx::kDefaultTimeoutSeconds}};
+                            "soap_call_SDK_GetIsPortCfg fail", kSlowRead};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetIsPortCfg(const CHAR *pcUserID, QUVO_QX_IS_PORT_INFO_S *pstIsPortInfo)
 {
     return call(kGetIsPortCfg, pcUserID, {pstIsPortInfo}, [&](Op &op) {

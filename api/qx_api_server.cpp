@@ -7,6 +7,7 @@
 
 #include "qx_api_engine.h"
 #include "qx_api_list.h"
+#include "qx_sdk_password.h"
 #include "qx_text.h"
 
 using namespace qx::api;
@@ -273,8 +274,6 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_SetFTPCfg(const CHAR *pcUserID, ULONG ulC
 }
 
 /* The management server: the wire form carries the password in the login's text coding. */
-constexpr std::size_t kDecodedPassword = 36;
-
 constexpr Row kGetManageServerCfg{"input param invalid, pcUserID[%p] pstManageServerCfg[%p]", kNoUserBlank,
                                   "soap_call_SDK_GetManageServerCfg fail"};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetManageServerCfg(const CHAR *pcUserID, ULONG ulChannel,
@@ -300,7 +299,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetManageServerCfg(const CHAR *pcUserID, 
     qx::copy_field(pstManageServerCfg->szServerID, stWire.szServerID);
     char szCoded[sizeof stWire.szEncPassword + 1];
     qx::copy_field(szCoded, stWire.szEncPassword);
-    char szPassword[kDecodedPassword] = {0};
+    char szPassword[qx::kPasswordDecodedMax] = {0};
     (void)QX_SDK_DecryptPassword(szCoded, szPassword);
     qx::copy_field(pstManageServerCfg->szPassword, szPassword);
     std::memset(szPassword, 0, sizeof szPassword);

@@ -10,8 +10,8 @@
 
 #include "qx_api_engine.h"
 #include "qx_api_list.h"
-#include "qx_sdk_core.h"
 #include "qx_sdk_jobs.h"
+#include "qx_sdk_user_list.h"
 
 using namespace qx::api;
 

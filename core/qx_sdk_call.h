@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "qx_sdk_core.h"
+#include "qx_sdk_user_list.h"
 #include "qx_soap_context.h"
 
 namespace qx

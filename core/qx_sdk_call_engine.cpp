@@ -1,4 +1,5 @@
 #include "qx_sdk_call_engine.h"
+#include "qx_sdk_log.h"
 
 namespace qx
 {

@@ -37,7 +37,8 @@
 #include <type_traits>
 
 #include "qx_sdk_call.h"
-#include "qx_sdk_core.h"
+#include "qx_sdk_fault.h"
+#include "qx_sdk_user_list.h"
 
 namespace qx
 {
@@ -157,11 +158,10 @@ constexpr const char *user_text(const char *f)
            : format_fits(f, "s") ? f : throw "a missing-session text shows the user ID once";
 }
 
-/* The missing-session texts that most exports share. */
-constexpr const char *kNoUser = "User not exist:pcUserID[%s] ";
-constexpr const char *kNoUserTight = "User not exist:pcUserID[%s]";
-constexpr const char *kNoUserBlank = "User not exist: pcUserID[%s]";
-constexpr const char *kNoUserBlankEnd = "User not exist: pcUserID[%s] ";
+/* The missing-session texts (qx_sdk_user_list.h) fit the user ID they are logged with. */
+static_assert(user_text(kNoUser) && user_text(kNoUserTight) && user_text(kNoUserBlank) &&
+                  user_text(kNoUserBlankEnd) && user_text(kNoUserLead) && user_text(kNoUserBracket),
+              "a missing-session text shows the user ID once");
 
 /* Time-outs of a call, in seconds. */
 struct Timeouts

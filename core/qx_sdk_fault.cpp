@@ -4,7 +4,8 @@
  */
 #include <cstring>
 
-#include "qx_sdk_core.h"
+#include "qx_sdk_fault.h"
+#include "qx_sdk_log.h"
 #include "soapH.h"
 
 namespace

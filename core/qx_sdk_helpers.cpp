@@ -8,8 +8,9 @@
 
 #include "qx_ops.h"
 #include "qx_sdk_call_engine.h"
-#include "qx_sdk_core.h"
 #include "qx_sdk_lengths.h"
+#include "qx_sdk_log.h"
+#include "qx_sdk_user_list.h"
 #include "qx_soap_context.h"
 #include "soapH.h"
 
@@ -67,11 +68,8 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_AddAuthToUri(const CHAR *pcUserID, CHAR *
         return ERR_SDK_INPUT_PARAM_INVALID;
     }
     qx::Session stSession;
-    if (!qx::get_session(pcUserID, &stSession))
-    {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, "User not exist:pcUserID[%s]", pcUserID);
+    if (qx::lookup_session(pcUserID, &stSession, qx::kNoUserTight) != ERR_SDK_SUCCEED)
         return ERR_SDK_USER_NOT_EXIST;
-    }
     const QX_SDK_USER_LOGIN_INFO_S &stLogin = stSession.stLoginInfo;
 
     const char *pcName = stLogin.szUserName;

@@ -11,6 +11,8 @@
 #include <new>
 #include <vector>
 
+#include "qx_sdk_keepalive.h"
+
 namespace
 {
 std::mutex gJobsMutex;

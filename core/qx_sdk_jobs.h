@@ -16,7 +16,7 @@
 #include <functional>
 #include <memory>
 
-#include "qx_sdk_core.h"
+#include "qx_sdk_user_list.h"
 
 namespace qx
 {

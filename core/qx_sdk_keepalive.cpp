@@ -6,7 +6,11 @@
 #include "qx_call_state.h"
 #include "qx_ops.h"
 #include "qx_sdk_call.h"
-#include "qx_sdk_core.h"
+#include "qx_sdk_fault.h"
+#include "qx_sdk_keepalive.h"
+#include "qx_sdk_locks.h"
+#include "qx_sdk_log.h"
+#include "qx_sdk_user_list.h"
 #include "qx_text.h"
 #include "stdsoap2.h"
 

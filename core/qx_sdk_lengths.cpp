@@ -1,5 +1,7 @@
 #include "qx_sdk_lengths.h"
 
+#include "qx_sdk_log.h"
+
 namespace qx
 {
 void log_short(const LengthRow &row, ULONG ulLen, std::uint64_t ullNeed)

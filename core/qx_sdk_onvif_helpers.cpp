@@ -6,7 +6,8 @@
 #include <cstring>
 
 #include "qx_platform.h"
-#include "qx_sdk_core.h"
+#include "qx_sdk_fault.h"
+#include "qx_sdk_log.h"
 #include "qx_sdk_onvif.h"
 #include "qx_text.h"
 #include "soapH.h"

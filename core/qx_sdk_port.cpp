@@ -1,7 +1,9 @@
 /*
  * Local port allocation from fixed scopes of 1000 ports, each with its own cursor.
  */
-#include "qx_sdk_core.h"
+#include "qx_limits.h"
+#include "qx_sdk_locks.h"
+#include "qx_sdk_log.h"
 
 namespace
 {

@@ -6,8 +6,12 @@
 
 #include "qx_ops.h"
 #include "qx_sdk_call_engine.h"
-#include "qx_sdk_core.h"
+#include "qx_sdk_fault.h"
+#include "qx_sdk_layers.h"
 #include "qx_sdk_lengths.h"
+#include "qx_sdk_log.h"
+#include "qx_sdk_password.h"
+#include "qx_sdk_user_list.h"
 #include "qx_text.h"
 #include "soapH.h"
 

@@ -8,8 +8,13 @@
 #include <mutex>
 #include <new>
 
-#include "qx_sdk_core.h"
 #include "qx_sdk_jobs.h"
+#include "qx_sdk_keepalive.h"
+#include "qx_sdk_layers.h"
+#include "qx_sdk_locks.h"
+#include "qx_sdk_log.h"
+#include "qx_sdk_stream_list.h"
+#include "qx_sdk_user_list.h"
 
 std::atomic<QX_SDK_WRITE_LOG_PF> gpfWriteLogCallBack{nullptr};
 std::atomic<QX_SDK_REPORT_PF> gpfReportCallBack{nullptr};
@@ -32,8 +37,7 @@ bool gbStarted = false;
 bool gbKeepaliveRunning = false;
 
 /* The layers above the core, as they registered while the library loaded. */
-constexpr size_t kMaxLayers = 8;
-const qx::LayerHooks *gapstLayers[kMaxLayers] = {};
+const qx::LayerHooks *gapstLayers[qx::kMaxLayers] = {};
 size_t gulLayerCount = 0;
 /* How many of them (from the first) have started. */
 size_t gulLayersStarted = 0;
@@ -178,7 +182,7 @@ void QX_SDK_WriteLog(ULONG ulLevel, ULONG ulCode, const char *pcFile, ULONG ulLi
     QX_SDK_WRITE_LOG_PF pfLog = gpfWriteLogCallBack.load();
     if (!pfLog || !pcFormat || !*pcFormat)
         return;
-    char szText[1024] = {0};
+    char szText[qx::kLogLineBytes] = {0};
     va_list ap;
     va_start(ap, pcFormat);
     (void)std::vsnprintf(szText, sizeof szText, pcFormat, ap);
@@ -188,7 +192,7 @@ void QX_SDK_WriteLog(ULONG ulLevel, ULONG ulCode, const char *pcFile, ULONG ulLi
 
 void qx::register_layer(const LayerHooks *pstHooks)
 {
-    if (pstHooks && gulLayerCount < kMaxLayers)
+    if (pstHooks && gulLayerCount < qx::kMaxLayers)
         gapstLayers[gulLayerCount++] = pstHooks;
 }
 

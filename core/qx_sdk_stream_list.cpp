@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "qx_sdk_core.h"
+#include "qx_sdk_locks.h"
+#include "qx_sdk_log.h"
+#include "qx_sdk_stream_list.h"
 #include "qx_text.h"
 
 namespace

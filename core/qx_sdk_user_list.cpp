@@ -14,7 +14,9 @@
 #include <cstring>
 #include <mutex>
 
-#include "qx_sdk_core.h"
+#include "qx_sdk_locks.h"
+#include "qx_sdk_log.h"
+#include "qx_sdk_user_list.h"
 #include "qx_text.h"
 
 QX_SDK_USER_NODE_S gastUserList[qx::kMaxUsers];
@@ -297,9 +299,16 @@ bool qx::get_session(const char *pcUserID, qx::Session *pstSession)
 
 ULONG qx::lookup_session(const char *pcUserID, qx::Session *pstSession)
 {
+    return lookup_session(pcUserID, pstSession, kNoUser, __FILE__, __LINE__);
+}
+
+ULONG qx::lookup_session(const char *pcUserID, qx::Session *pstSession, const char *pcNoUserText,
+                         const char *pcSource, unsigned uLine)
+{
     if (qx::get_session(pcUserID, pstSession))
         return ERR_SDK_SUCCEED;
-    QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, "User not exist:pcUserID[%s] ", pcUserID ? pcUserID : "");
+    QX_SDK_WriteLog(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, pcSource, uLine, pcNoUserText,
+                    pcUserID ? pcUserID : "");
     return ERR_SDK_USER_NOT_EXIST;
 }
 

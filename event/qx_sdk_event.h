@@ -9,7 +9,6 @@
 #include <atomic>
 #include <cstddef>
 
-#include "qx_sdk_core.h"
 #include "qx_sdk_ipc.h"
 
 struct soap;

@@ -5,12 +5,14 @@
  */
 #include <cstring>
 
-#include "qx_sdk_core.h"
-#include "qx_text.h"
-#include "qx_sdk_event.h"
-#include "qx_sdk_onvif.h"
 #include "qx_sdk_call.h"
+#include "qx_sdk_event.h"
+#include "qx_sdk_log.h"
+#include "qx_sdk_onvif.h"
+#include "qx_sdk_user_list.h"
+#include "qx_soap_call.h"
 #include "qx_soap_ops.h"
+#include "qx_text.h"
 #include "soapH.h"
 
 std::atomic<QX_SDK_ALARM_TRAP_PF> gpfAlarmTrapCallBack{nullptr};

@@ -2,8 +2,10 @@
  * The event client's place in the library: the core starts and stops the event server
  * and tells the client of every login and logout through the hooks registered here.
  */
-#include "qx_sdk_core.h"
 #include "qx_sdk_event.h"
+#include "qx_sdk_layers.h"
+#include "qx_sdk_locks.h"
+#include "qx_sdk_log.h"
 
 namespace
 {

@@ -12,8 +12,9 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "qx_sdk_core.h"
 #include "qx_sdk_event.h"
+#include "qx_sdk_log.h"
+#include "qx_sdk_user_list.h"
 #include "qx_text.h"
 #include "soapH.h"
 
@@ -184,19 +185,13 @@ const char *skip_space(const char *s)
  * does. The 32 bits, or false (nothing consumed) when there is no number in range. */
 bool scan_int32(const char **ps, bool bSigned, uint32_t *pulValue)
 {
-    const char *s = *ps;
     bool bNegative = false;
-    if (*s == '+' || *s == '-')
-        bNegative = *s++ == '-';
-    if (*s < '0' || *s > '9')
-        return false;
-    const unsigned long long ullLimit = bSigned ? (bNegative ? 0x80000000ull : 0x7FFFFFFFull) : 0xFFFFFFFFull;
     unsigned long long ullMagnitude = 0;
-    if (!qx::read_decimal(&s, ullLimit, &ullMagnitude))
+    if (!qx::read_signed_decimal(ps, bSigned ? 0x7FFFFFFFull : 0xFFFFFFFFull, bSigned ? 0x80000000ull : 0xFFFFFFFFull,
+                                 &bNegative, &ullMagnitude))
         return false;
     uint32_t ulBits = static_cast<uint32_t>(ullMagnitude);
     *pulValue = bNegative ? 0u - ulBits : ulBits;
-    *ps = s;
     return true;
 }
 

@@ -10,10 +10,12 @@
 #include <cstring>
 
 #include "qx_call_state.h"
-#include "qx_sdk_core.h"
 #include "qx_sdk_event.h"
-#include "qx_text.h"
+#include "qx_sdk_locks.h"
+#include "qx_sdk_log.h"
+#include "qx_sdk_user_list.h"
 #include "qx_soap_context.h"
+#include "qx_text.h"
 #include "soapH.h"
 
 std::atomic<USHORT> gusEventServerPort{0};

@@ -15,9 +15,10 @@
 
 #include "qx_sdk_call.h"
 #include "qx_sdk_call_engine.h"
-#include "qx_sdk_core.h"
 #include "qx_sdk_lengths.h"
+#include "qx_sdk_log.h"
 #include "qx_sdk_onvif.h"
+#include "qx_sdk_user_list.h"
 #include "qx_soap_ops.h"
 #include "soapH.h"
 
@@ -157,7 +158,7 @@ ULONG QX_SDK_ONVIF_GetProfiles(const char *pcUserID, std::vector<Profile> *pvecP
 
 /* The token of the profile named "media_profile1" (at most 62 characters), which the
  * PTZ calls send: 0, the code of a failed trt:GetProfiles, or 357. */
-ULONG QX_SDK_ONVIF_PtzProfileToken(const char *pcUserID, std::string *pstrToken);
+ULONG ptz_profile_token(const char *pcUserID, std::string *pstrToken);
 } // namespace onvif
 } // namespace qx
 

@@ -45,17 +45,11 @@ bool copy_distinct_name(char *pcField, size_t ulSize, size_t ulMax, const char *
 
 bool parse_decimal(const char *pcText, ULONG *pulValue)
 {
-    if (!pcText || !*pcText)
+    if (!pcText)
         return false;
+    const char *s = pcText;
     unsigned long long ullValue = 0;
-    size_t ulDigits = 0;
-    for (const char *p = pcText; *p; ++p, ++ulDigits)
-    {
-        if (*p < '0' || *p > '9' || ulDigits >= 10)
-            return false;
-        ullValue = ullValue * 10 + static_cast<unsigned>(*p - '0');
-    }
-    if (ullValue > 0xFFFFFFFFull)
+    if (!qx::read_decimal(&s, 0xFFFFFFFFull, &ullValue) || *s != '\0' || s - pcText > 10)
         return false;
     *pulValue = static_cast<ULONG>(ullValue);
     return true;

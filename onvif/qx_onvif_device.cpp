@@ -2,9 +2,7 @@
  * ONVIF device operations: reboot, factory default, the device's date, time and time
  * zone, and the time-zone text parser.
  */
-#include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <cstring>
 
 #include "qx_onvif.h"
@@ -102,16 +100,16 @@ ULONG QX_SDK_ONVIF_ParseTimeZone(const char *pcTimeZone, LONG *plTimeZone)
     }
     size_t n = std::strcspn(pcTimeZone, "-+0123456789");
     const char *pcNumber = pcTimeZone + n;
-    char *pcEnd = nullptr;
-    errno = 0;
-    long lValue = n < 3 ? 0 : std::strtol(pcNumber, &pcEnd, 10);
-    /* a number that does not fit a zone's LONG is no zone either */
-    if (n < 3 || pcEnd == pcNumber || errno == ERANGE || lValue > INT_MAX || lValue < -INT_MAX)
+    bool bNegative = false;
+    unsigned long long ullMagnitude = 0;
+    /* a number that does not fit a zone's LONG, either sign, is no zone either */
+    if (n < 3 || !qx::read_signed_decimal(&pcNumber, INT_MAX, INT_MAX, &bNegative, &ullMagnitude))
     {
         QX_ONVIF_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "TZ form %s failed", pcTimeZone);
         return ERR_SDK_COMMON_FAIL;
     }
-    *plTimeZone = static_cast<LONG>(zone_names_offset(pcTimeZone) ? lValue : -lValue);
+    const LONG lValue = bNegative ? -static_cast<LONG>(ullMagnitude) : static_cast<LONG>(ullMagnitude);
+    *plTimeZone = zone_names_offset(pcTimeZone) ? lValue : -lValue;
     return ERR_SDK_SUCCEED;
 }
 } // namespace onvif

@@ -25,9 +25,6 @@ namespace onvif
 {
 namespace
 {
-constexpr int kFileTimeoutSeconds = 60;
-constexpr int kUpdateConfigTimeoutSeconds = 120;
-constexpr int kSystemLogTimeoutSeconds = 200;
 constexpr size_t kUploadUriMax = 127;
 /* The file under which a system log that the device sends as text is saved. */
 constexpr char kSystemLogTextFile[] = "SystemLog.txt";
@@ -119,7 +116,7 @@ ULONG take_guard(ExportGuard &guard, Call &call, FolderField pszFolder, const ch
     case ExportGuard::Take::Gone:
         break;
     }
-    QX_ONVIF_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, "User not exist:pcUserID[%s] ", pcUserID);
+    QX_ONVIF_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, kNoUser, pcUserID);
     return ERR_SDK_USER_NOT_EXIST;
 }
 
@@ -250,7 +247,7 @@ using namespace qx::onvif;
 extern "C" {
 
 constexpr Row kExportConfig{"input param invalid, pcUserID[%p] pcFilePath[%p]", kNoUser,
-                            "soap_call___tds__GetSystemBackup fail.", kFileTimeoutSeconds};
+                            "soap_call___tds__GetSystemBackup fail.", qx::kOnvifFileTimeout};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_ExportConfig(const CHAR *pcUserID, const CHAR *pcFilePath)
 {
     return export_files(kExportConfig, pcUserID, pcFilePath, WithFiles<soap_call___tds__GetSystemBackup>::call,
@@ -258,7 +255,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_ExportConfig(const CHAR *pcUserID, 
 }
 
 constexpr Row kExportWhiteList{"input param invalid, pcUserID[%p] pcFilePath[%p]", kNoUser,
-                               "soap_call___tds__GetWhiteList fail.", kFileTimeoutSeconds};
+                               "soap_call___tds__GetWhiteList fail.", qx::kOnvifFileTimeout};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_ExportWhiteList(const CHAR *pcUserID, const CHAR *pcFilePath)
 {
     return export_files(kExportWhiteList, pcUserID, pcFilePath, WithFiles<soap_call___tds__GetWhiteList>::call,
@@ -266,7 +263,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_ExportWhiteList(const CHAR *pcUserI
 }
 
 constexpr Row kExportSystemLog{"input param invalid, pcUserID[%p] pcLogPath[%p]", kNoUserBlankEnd,
-                               "soap_call___tds__GetSystemLog fail.", kSystemLogTimeoutSeconds};
+                               "soap_call___tds__GetSystemLog fail.", qx::kOnvifSystemLogTimeout};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_ExportSystemLog(const CHAR *pcUserID, const CHAR *pcLogPath)
 {
     if (!args_given(kExportSystemLog, pcUserID, {pcLogPath}) || !folder_fits(pcLogPath))
@@ -299,21 +296,21 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_ExportSystemLog(const CHAR *pcUserI
 }
 
 constexpr Row kImportConfig{"Input param invalid, pcUserID[%p]", kNoUser, "soap_call___tds__RestoreSystem fail",
-                            kFileTimeoutSeconds};
+                            qx::kOnvifFileTimeout};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_ImportConfig(const CHAR *pcUserID, const CHAR *pcFilePath)
 {
     return import_file(kImportConfig, pcUserID, pcFilePath, soap_call___tds__RestoreSystem, "Config_File");
 }
 
 constexpr Row kImportWhiteList{"Input param invalid, pcUserID[%p]", kNoUser, "soap_call___tds__SetWhiteList fail",
-                               kFileTimeoutSeconds};
+                               qx::kOnvifFileTimeout};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_ImportWhiteList(const CHAR *pcUserID, const CHAR *pcFilePath)
 {
     return import_file(kImportWhiteList, pcUserID, pcFilePath, soap_call___tds__SetWhiteList, "WhiteList_File");
 }
 
 constexpr Row kImportUpdateConfig{"Input param invalid, pcUserID[%p]", kNoUser,
-                                  "soap_call___tds__UpdateSystemConfig fail", kUpdateConfigTimeoutSeconds};
+                                  "soap_call___tds__UpdateSystemConfig fail", qx::kOnvifUpdateConfigTimeout};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_ImportUpdateConfig(const CHAR *pcUserID, const CHAR *pcFilePath)
 {
     return import_file(kImportUpdateConfig, pcUserID, pcFilePath, soap_call___tds__UpdateSystemConfig,

@@ -17,7 +17,6 @@ namespace
 {
 constexpr size_t kStreamUriSize = 256;
 constexpr size_t kHostMax = 63;
-constexpr USHORT kDefaultRtspPort = 554;
 /* The number under which the device maps its RTSP port. */
 constexpr ULONG kRtspPortMapping = 2;
 constexpr size_t kProfileTokenSize = 63;
@@ -147,7 +146,7 @@ ULONG QX_SDK_ONVIF_GetProfiles(const char *pcUserID, std::vector<Profile> *pvecP
                     });
 }
 
-ULONG QX_SDK_ONVIF_PtzProfileToken(const char *pcUserID, std::string *pstrToken)
+ULONG ptz_profile_token(const char *pcUserID, std::string *pstrToken)
 {
     std::vector<Profile> vecProfiles;
     ULONG ulRet = QX_SDK_ONVIF_GetProfiles(pcUserID, &vecProfiles);
@@ -229,7 +228,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_GetStreamUri(const CHAR *pcUserID, 
     if (ulPort == 0)
         (void)get_network_port_mapping(pcUserID, &ulPort);
     if (ulPort == 0)
-        ulPort = kDefaultRtspPort;
+        ulPort = qx::kDefaultRtspPort;
     char szRebuilt[kStreamUriSize] = {0};
     int iLen = QUVO_SDK_snprintf(szRebuilt, sizeof szRebuilt, "%.*s%s:%d", static_cast<int>(stParts.ulHost), szUri,
                                  pcDevice, static_cast<int>(ulPort));

@@ -31,7 +31,7 @@ constexpr const char *kZoomSpeedSpace = "http://www.onvif.org/ver10/tptz/ZoomSpa
 ULONG ptz_profile(Call &call, const char *pcUserID, char **ppcProfile)
 {
     std::string strProfile;
-    ULONG ulRet = QX_SDK_ONVIF_PtzProfileToken(pcUserID, &strProfile);
+    ULONG ulRet = ptz_profile_token(pcUserID, &strProfile);
     if (ulRet != ERR_SDK_SUCCEED)
         return ulRet;
     *ppcProfile = call.text(strProfile.c_str(), kTokenTextSize);

@@ -53,9 +53,6 @@ ULONG QUVO_SDK_sem_destroy(QUVO_SDK_SEM_S *pstSem);
 
 typedef ULONG (*QUVO_SDK_THR_PROC_PF)(void *pArg);
 
-/* Stack size of every thread the library starts (the SOAP contexts are large). */
-#define QUVO_SDK_THREAD_STACK_SIZE (1024u * 1024u)
-
 /* Runs pfProc(pArg) on a new detached thread. Returns a handle (0 or positive),
  * negative when no thread was started. The four trailing arguments are unused. */
 LONG QUVO_SDK_thr_create(QUVO_SDK_THR_PROC_PF pfProc, void *pArg, ULONG ulReserved1, ULONG ulReserved2,

@@ -12,15 +12,17 @@
 #include <set>
 #include <string>
 
+#include "qx_limits.h"
 #include "qx_platform.h"
+#include "qx_sdk_ipc_errno.h"
 #include "qx_platform_native.h"
 
 namespace
 {
-constexpr ULONG kOk = 0;
-constexpr ULONG kFail = 357;
-constexpr ULONG kInvalid = 358;
-constexpr size_t kBlock = 64 * 1024;
+/* The base library's results: the library's own codes. */
+constexpr ULONG kOk = ERR_SDK_SUCCEED;
+constexpr ULONG kFail = ERR_SDK_COMMON_FAIL;
+constexpr ULONG kInvalid = ERR_SDK_INPUT_PARAM_INVALID;
 
 /* A name of an archive entry that stays inside the folder: relative, no "." or ".."
  * component (either separator counts). */
@@ -55,7 +57,7 @@ struct ArchiveReader
     bool open(const char *pcPath)
     {
         return a && archive_read_support_format_zip(a) == ARCHIVE_OK &&
-               archive_read_open_filename(a, pcPath, kBlock) == ARCHIVE_OK;
+               archive_read_open_filename(a, pcPath, qx::kFileBlockBytes) == ARCHIVE_OK;
     }
 };
 
@@ -164,7 +166,7 @@ ULONG QUVO_SDK_MultifileCompress(const char *const *ppcFiles, ULONG ulFileNum, c
     if (!a)
         return kFail;
     /* the block on the heap: the caller's thread may have a small stack */
-    std::unique_ptr<char[]> pcBuf(new (std::nothrow) char[kBlock]);
+    std::unique_ptr<char[]> pcBuf(new (std::nothrow) char[qx::kFileBlockBytes]);
     bool bOk = pcBuf && archive_write_set_format_zip(a) == ARCHIVE_OK &&
                archive_write_open_filename(a, pcArchive) == ARCHIVE_OK;
     for (ULONG i = 0; bOk && i < ulFileNum; ++i)
@@ -187,7 +189,7 @@ ULONG QUVO_SDK_MultifileCompress(const char *const *ppcFiles, ULONG ulFileNum, c
         archive_entry_free(pstEntry);
         while (bOk)
         {
-            const size_t n = std::fread(pcBuf.get(), 1, kBlock, in.f);
+            const size_t n = std::fread(pcBuf.get(), 1, qx::kFileBlockBytes, in.f);
             if (n == 0)
             {
                 bOk = !std::ferror(in.f);

@@ -18,7 +18,9 @@
 #include <thread>
 #include <vector>
 
+#include "qx_limits.h"
 #include "qx_platform.h"
+#include "qx_sdk_ipc_errno.h"
 #include "qx_platform_native.h"
 
 static_assert(sizeof(LONG) == 4 && sizeof(ULONG) == 4, "LONG and ULONG are 32 bits on every platform");
@@ -63,7 +65,7 @@ LONG QUVO_SDK_thr_create(QUVO_SDK_THR_PROC_PF pfProc, void *pArg, ULONG, ULONG, 
     auto *start = new (std::nothrow) qxp::ThreadStart{pfProc, pArg};
     if (!start)
         return -1;
-    if (!qxp::native_thread_start(start, QUVO_SDK_THREAD_STACK_SIZE))
+    if (!qxp::native_thread_start(start, qx::kThreadStackBytes))
     {
         delete start;
         return -1;
@@ -267,9 +269,10 @@ const char *path_base_name(const char *pcPath)
 
 namespace
 {
-constexpr ULONG kOk = 0;
-constexpr ULONG kFail = 357;
-constexpr ULONG kInvalid = 358;
+/* The base library's results: the library's own codes. */
+constexpr ULONG kOk = ERR_SDK_SUCCEED;
+constexpr ULONG kFail = ERR_SDK_COMMON_FAIL;
+constexpr ULONG kInvalid = ERR_SDK_INPUT_PARAM_INVALID;
 
 std::mutex gTempRootMutex;
 std::string gTempRoot; /* "<temp folder>qx_sdk_" and a unique ending, without the separator */

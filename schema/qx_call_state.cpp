@@ -5,6 +5,7 @@
 #include <new>
 
 #include "qx_sdk_ipc_errno.h"
+#include "qx_limits.h"
 #include "qx_soap_context.h"
 
 namespace
@@ -15,7 +16,7 @@ using SendPf = int (*)(struct soap *, const char *, size_t);
 using PreparePf = int (*)(struct soap *);
 
 /* How often a waiting read or connect looks whether the library is stopping. */
-constexpr int kStopPollMs = 100;
+using qx::kStopPollMs;
 
 /* The phase of the message in progress, for its deadline. */
 enum class Phase

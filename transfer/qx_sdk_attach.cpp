@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "qx_sdk_core.h"
+#include "qx_sdk_locks.h"
+#include "qx_sdk_log.h"
 #include "qx_sdk_onvif.h"
+#include "qx_sdk_user_list.h"
 #include "soapH.h"
 
 namespace
@@ -64,7 +66,7 @@ QX_SDK_USER_INFO_S *qx::callback_session(struct soap *soap, const char *pcNoUser
     QX_SDK_USER_INFO_S *pstUser = QX_SDK_GetUserByUserID(pcUserID);
     if (!pstUser)
     {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, "User not exist:pcUserID[%s] ", pcUserID);
+        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, qx::kNoUser, pcUserID);
         return nullptr;
     }
     if (ppcUserID)

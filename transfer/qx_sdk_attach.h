@@ -45,8 +45,8 @@
 #include <cstddef>
 
 #include "qx_call_state.h"
-#include "qx_sdk_core.h"
 #include "qx_sdk_ipc.h"
+#include "qx_sdk_user_list.h"
 #include "soapStub.h"
 
 /* ------------------------------------------------------------------------- */

@@ -11,7 +11,8 @@
 #include <string>
 
 #include "qx_sdk_attach.h"
-#include "qx_sdk_core.h"
+#include "qx_sdk_log.h"
+#include "qx_sdk_user_list.h"
 #include "soapH.h"
 
 namespace
@@ -47,18 +48,18 @@ const UCHAR *find_text(const UCHAR *pucData, ULONG ulLen, const char *pcText, si
  * sign, the digits), within [p, end); saturated at the limits of LONG, 0 without digits. */
 LONG read_integer(const UCHAR *p, const UCHAR *end)
 {
-    while (p < end && (*p == ' ' || (*p >= '\t' && *p <= '\r')))
-        ++p;
+    const char *s = reinterpret_cast<const char *>(p);
+    const char *pcEnd = reinterpret_cast<const char *>(end);
+    while (s < pcEnd && (*s == ' ' || (*s >= '\t' && *s <= '\r')))
+        ++s;
     bool bNegative = false;
-    if (p < end && (*p == '+' || *p == '-'))
-        bNegative = *p++ == '-';
-    constexpr int64_t llMax = 0x7FFFFFFF;
-    int64_t llValue = 0;
-    for (; p < end && *p >= '0' && *p <= '9'; ++p)
-        if (llValue <= llMax)
-            llValue = llValue * 10 + (*p - '0');
-    if (llValue > llMax)
-        llValue = bNegative ? llMax + 1 : llMax;
+    if (s < pcEnd && (*s == '+' || *s == '-'))
+        bNegative = *s++ == '-';
+    const unsigned long long ullLimit = bNegative ? 0x80000000ull : 0x7FFFFFFFull;
+    unsigned long long ullValue = 0;
+    if (!qx::read_decimal(&s, pcEnd, ullLimit, &ullValue) && s < pcEnd && *s >= '0' && *s <= '9')
+        ullValue = ullLimit; /* beyond the limit: saturated */
+    const long long llValue = static_cast<long long>(ullValue);
     return static_cast<LONG>(bNegative ? -llValue : llValue);
 }
 

@@ -22,13 +22,8 @@
 #ifndef QX_TRANSFER_BUNDLE_H
 #define QX_TRANSFER_BUNDLE_H
 
+#include "qx_limits.h"
 #include "qx_sdk_ipc_defs.h"
-
-namespace qx
-{
-/* The most pictures a bundle may hold; a bundle with more is refused and kept. */
-constexpr ULONG kMaxBundlePictures = 10;
-} // namespace qx
 
 /* Checks the bundle pcJpegDataBuf of lBufflen bytes. 0 with the offset of the first
  * picture's data in *pulStart, N in *pulJpegNum, the N lengths in aulJpegLen and the clip

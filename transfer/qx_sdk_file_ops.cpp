@@ -7,20 +7,19 @@
 #include "qx_call_state.h"
 #include "qx_sdk_attach.h"
 #include "qx_sdk_call.h"
-#include "qx_sdk_core.h"
+#include "qx_sdk_fault.h"
 #include "qx_sdk_file_ops.h"
+#include "qx_sdk_log.h"
 #include "qx_sdk_mime_reader.h"
-#include "qx_sdk_transfer_io.h"
 #include "qx_sdk_onvif.h"
+#include "qx_sdk_transfer_io.h"
+#include "qx_sdk_user_list.h"
+#include "qx_soap_call.h"
 #include "qx_text.h"
 #include "soapH.h"
 
 namespace
 {
-/* Time-outs of the transfers, in seconds. */
-constexpr int kSendTimeout = 10;
-constexpr int kGetTimeout = 60;
-constexpr int kGetRecordTimeout = 1000;
 
 /* The download's own view of the caller's write-open callback: it learns whether an
  * attachment arrived at all. */
@@ -105,14 +104,14 @@ ULONG qx::send_file(const char *pcUserID, const char *pcFileType, const char *pc
     qx::Session stSession;
     if (!qx::get_session(pcUserID, &stSession))
     {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, "User not exist: pcUserID[%s]", pcUserID);
+        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, qx::kNoUserBlank, pcUserID);
         return ERR_SDK_USER_NOT_EXIST;
     }
     qx::SoapContext ctx;
     if (!ctx)
         return ERR_SDK_NO_MEMORY;
     struct soap *soap = ctx.get();
-    QUVO_QX_SDK_MIME_DATA_S *pstData = qx::prepare_upload(soap, kSendTimeout);
+    QUVO_QX_SDK_MIME_DATA_S *pstData = qx::prepare_upload(soap, qx::kFileSendTimeout);
     if (!pstData || (pstStop && qx::stop_calls_with(soap, pstStop) != ERR_SDK_SUCCEED))
         return ERR_SDK_NO_MEMORY;
     QUVO_QX_SDK_MIME_SET_S stSet;
@@ -214,7 +213,7 @@ ULONG qx::get_data(const char *pcUserID, const char *pcServerIP, USHORT usPort, 
     soap->fmimewriteopen = counting_write_open;
     soap->fmimewrite = pfWrite;
     soap->fmimewriteclose = pfWriteClose;
-    soap->recv_timeout = soap->send_timeout = enFileType == QX_SDK_FILE_RECORD ? kGetRecordTimeout : kGetTimeout;
+    soap->recv_timeout = soap->send_timeout = enFileType == QX_SDK_FILE_RECORD ? qx::kRecordDownloadTimeout : qx::kFileTimeout;
     soap->recv_maxlength = 0; /* the attachment is streamed to the callbacks, never held */
 
     char szEndpoint[128];

@@ -13,11 +13,13 @@
 #include "qx_ops.h"
 #include "qx_sdk_attach.h"
 #include "qx_sdk_call_engine.h"
-#include "qx_sdk_core.h"
 #include "qx_sdk_ipc_transfer.h"
 #include "qx_sdk_jobs.h"
 #include "qx_sdk_lengths.h"
+#include "qx_sdk_locks.h"
+#include "qx_sdk_log.h"
 #include "qx_sdk_onvif.h"
+#include "qx_sdk_user_list.h"
 #include "soapH.h"
 
 namespace
@@ -338,7 +340,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetInnerConfig(const CHAR *pcUserID, ULON
     QX_SDK_USER_INFO_S *pstUser = QX_SDK_GetUserByUserID(pcUserID);
     if (!pstUser || !qx::get_session(pcUserID, &stSession))
     {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, "User not exist: pcUserID[%s]", pcUserID);
+        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, qx::kNoUserBlank, pcUserID);
         return ERR_SDK_USER_NOT_EXIST;
     }
     TempFolder stTemp;

@@ -12,7 +12,8 @@
 #include <new>
 #include <string>
 
-#include "qx_sdk_core.h"
+#include "qx_limits.h"
+#include "qx_sdk_log.h"
 #include "soapH.h"
 
 namespace

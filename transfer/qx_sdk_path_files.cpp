@@ -12,9 +12,10 @@
 #include "qx_ops.h"
 #include "qx_sdk_attach.h"
 #include "qx_sdk_call_engine.h"
-#include "qx_sdk_core.h"
 #include "qx_sdk_ipc_path_files.h"
 #include "qx_sdk_lengths.h"
+#include "qx_sdk_log.h"
+#include "qx_sdk_user_list.h"
 #include "soapH.h"
 
 /* A node of the path tree that a folder download builds: a child list begins with a
@@ -31,14 +32,10 @@ namespace
 constexpr ULONG kEntryBytes = sizeof(QX_SDK_STOR_FILE_INFO_S);
 static_assert(kEntryBytes == 264, "a listing entry is 264 bytes");
 
-/* Time-outs of the listing calls, in seconds. */
-constexpr int kListTimeout = 60;
 /* The file type that the folder walk lists with. */
 constexpr ULONG kWalkFileType = 2;
 /* ulDirType of a folder in a listing. */
 constexpr ULONG kListedFolder = 1;
-/* The pause after each file of a folder, in milliseconds. */
-constexpr ULONG kFilePauseMs = 10;
 /* The deepest folder walked. Each level adds at least two characters to a local path of
  * at most 255, so no tree that fits on the local disk goes deeper; a device that lists a
  * folder inside itself ends here. */
@@ -55,7 +52,7 @@ bool entry_bytes(ULONG ulNum, ULONG *pulBytes)
 }
 
 constexpr qx::CallRow kFindFileByPath{nullptr, nullptr, "soap_call_SDK_FindFileByPath fail ",
-                                      {kListTimeout, kListTimeout}};
+                                      {qx::kFileTimeout, qx::kFileTimeout}};
 /* A listing that fits leaves the length of the entries copied. */
 constexpr qx::LengthRow kFindFileLength{" the input Buf is [%lu] ,the realsize is [%lu]", qx::FitLength::Kept,
                                         kFindFileByPath};
@@ -366,7 +363,7 @@ ULONG walk_folder(const Walk &stWalk, QX_SDK_PATH_NODE_S *pstTree, int iDepth)
                        pcName);
                 return ulRet;
             }
-            QUVO_SDK_msleep(kFilePauseMs);
+            QUVO_SDK_msleep(qx::kPathFilePauseMs);
         }
     }
     return ERR_SDK_SUCCEED;
@@ -514,7 +511,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_DownloadFileByPath(const CHAR *pcUserID, 
     });
     if (!bFound)
     {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, "User not exist:pcUserID[%s] ", pcUserID);
+        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, qx::kNoUser, pcUserID);
         return ERR_SDK_USER_NOT_EXIST;
     }
     if (enStart == Start::Busy)

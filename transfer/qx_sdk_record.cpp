@@ -18,18 +18,17 @@
 #include "qx_ops.h"
 #include "qx_sdk_attach.h"
 #include "qx_sdk_call_engine.h"
-#include "qx_sdk_core.h"
 #include "qx_sdk_file_ops.h"
 #include "qx_sdk_ipc_record.h"
 #include "qx_sdk_jobs.h"
 #include "qx_sdk_lengths.h"
+#include "qx_sdk_log.h"
+#include "qx_sdk_user_list.h"
 #include "record_writer.h"
 #include "soapH.h"
 
 namespace
 {
-/* Receive and send time-outs of the span search, in seconds. */
-constexpr int kRecordTimeTimeout = 60;
 constexpr ULONG kSpanBytes = sizeof(QUVO_QX_RECORD_TIME_INFO_S);
 static_assert(kSpanBytes == 32, "a recorded span is 32 bytes");
 
@@ -375,7 +374,7 @@ extern "C" {
 
 /* The check text names the first two of the four pointers checked. */
 constexpr qx::CallRow kGetRecordTime{" input param invalid pcUserID[%p] pulBufferLen[%p]", qx::kNoUser,
-                                     " SDK Get Record Time fail ", {kRecordTimeTimeout, kRecordTimeTimeout}};
+                                     " SDK Get Record Time fail ", {qx::kFileTimeout, qx::kFileTimeout}};
 constexpr qx::LengthRow kRecordTimeLength{" the input Buf is [%lu] ,the realsize is [%lu]", qx::FitLength::Need,
                                           kGetRecordTime};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetRecordTime(const CHAR *pcUserID, ULONG ulReserved,
@@ -449,11 +448,8 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_DownloadFileByTime(const CHAR *pcUserID, 
         return ERR_SDK_NO_MEMORY;
     }
     RecordDownload &stDownload = *pDownload;
-    if (!qx::get_session(pcUserID, &stDownload.stSession))
-    {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, "User not exist: pcUserID[%s]", pcUserID);
+    if (qx::lookup_session(pcUserID, &stDownload.stSession, qx::kNoUserBlank) != ERR_SDK_SUCCEED)
         return ERR_SDK_USER_NOT_EXIST;
-    }
     qx::copy_field(stDownload.szUserID, stDownload.stSession.stLoginInfo.szUserID);
     std::memcpy(stDownload.szSavePath, pcSavePath, std::strlen(pcSavePath));
 
@@ -469,7 +465,7 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_DownloadFileByTime(const CHAR *pcUserID, 
     });
     if (!bHeld)
     {
-        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, "User not exist: pcUserID[%s]", pcUserID);
+        QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_USER_NOT_EXIST, qx::kNoUserBlank, pcUserID);
         return ERR_SDK_USER_NOT_EXIST;
     }
     if (bBusy)

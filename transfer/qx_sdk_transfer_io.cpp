@@ -4,7 +4,6 @@
 
 #include "qx_call_state.h"
 #include "qx_platform.h"
-#include "qx_sdk_core.h"
 #include "qx_soap_context.h"
 #include "soapH.h"
 

@@ -5,13 +5,11 @@
  */
 #include <cstring>
 
+#include "qx_sdk_log.h"
 #include "qx_sdk_upgrade.h"
 
 namespace
 {
-/* How often the trap wait looks whether its job has ended. */
-constexpr int kTrapPollMs = 100;
-
 /* The relayed trap of the job's session, when it has one; false otherwise. */
 bool relayed_trap(const qx::UpgradeJob &stJob, UCHAR *pucBuf, ULONG *pulLen)
 {
@@ -117,13 +115,13 @@ ULONG QX_SDK_RecvTrap(qx::UpgradeJob *pstJob, ULONG *pulTrapResult, LONG lSocket
     UCHAR aucBuf[qx::kTrapBufferBytes];
     for (;;)
     {
-        /* one slice of the wait, looking every kTrapPollMs whether the job has ended */
+        /* one slice of the wait, looking every qx::kStopPollMs whether the job has ended */
         int iReady = 0;
-        for (int iWaited = 0; iWaited < qx::kTrapWaitSliceMs && iReady == 0; iWaited += kTrapPollMs)
+        for (int iWaited = 0; iWaited < qx::kTrapWaitSliceMs && iReady == 0; iWaited += qx::kStopPollMs)
         {
             if (qx::job_ended(*pstJob))
                 return ERR_SDK_UPDATE_TIMEOUT;
-            iReady = qxp::socket_wait_readable(lSocket, kTrapPollMs);
+            iReady = qxp::socket_wait_readable(lSocket, qx::kStopPollMs);
         }
         if (iReady == 0)
         {

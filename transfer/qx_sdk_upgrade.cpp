@@ -10,8 +10,11 @@
 #include "qx_ops.h"
 #include "qx_sdk_attach.h"
 #include "qx_sdk_call.h"
+#include "qx_sdk_fault.h"
 #include "qx_sdk_file_ops.h"
 #include "qx_sdk_ipc_upgrade.h"
+#include "qx_sdk_keepalive.h"
+#include "qx_sdk_log.h"
 #include "qx_sdk_onvif.h"
 #include "qx_sdk_upgrade.h"
 #include "soapH.h"
@@ -221,7 +224,7 @@ ULONG QX_SDK_SendUpdateFile(const char *pcPath, const QX_SDK_USER_LOGIN_INFO_S *
         if (call.open(*pstLogin) != ERR_SDK_SUCCEED)
             return ERR_SDK_NO_MEMORY;
         struct soap *soap = call.soap();
-        QUVO_QX_SDK_MIME_DATA_S *pstData = qx::prepare_upload(soap, qx::kUpgradeSendTimeout);
+        QUVO_QX_SDK_MIME_DATA_S *pstData = qx::prepare_upload(soap, qx::kFileSendTimeout);
         if (!pstData || qx::stop_calls_with(soap, qx::jobs_stop()) != ERR_SDK_SUCCEED)
             return ERR_SDK_NO_MEMORY; /* stoppable once the upload's own receive is in place */
         if (QX_SDK_OpenData(pcPath, pstData, soap) != ERR_SDK_SUCCEED)

@@ -24,8 +24,8 @@
 #include <string>
 
 #include "qx_sdk_call.h"
-#include "qx_sdk_core.h"
 #include "qx_sdk_jobs.h"
+#include "qx_sdk_user_list.h"
 
 namespace qx
 {

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "qx_call_state.h"
+#include "qx_sdk_log.h"
 #include "qx_sdk_upgrade.h"
 
 namespace
@@ -119,7 +120,7 @@ ULONG qx::start_job(UpgradeKind enKind, const char *pcUserID, const char *pcFile
         ulRet = ERR_SDK_SUCCEED;
     });
     if (ulRet == ERR_SDK_USER_NOT_EXIST)
-        QX_LOG(QX_SDK_LOG_ERROR, ulRet, "User not exist:pcUserID[%s] ", pcUserID);
+        QX_LOG(QX_SDK_LOG_ERROR, ulRet, qx::kNoUser, pcUserID);
     else if (ulRet == ERR_SDK_UPDATING)
         QX_LOG(QX_SDK_LOG_ERROR, ulRet, "current state is update system, can't update again!!!");
     else if (ulRet == ERR_SDK_NOT_ADMIN)

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "qx_sdk_ipc_system.h"
+#include "qx_sdk_log.h"
 #include "qx_sdk_upgrade.h"
 
 namespace

@@ -10,7 +10,9 @@
 #include "qx_ops.h"
 #include "qx_sdk_attach.h"
 #include "qx_sdk_call.h"
+#include "qx_sdk_fault.h"
 #include "qx_sdk_ipc_upgrade.h"
+#include "qx_sdk_log.h"
 #include "qx_sdk_onvif.h"
 #include "qx_sdk_upgrade.h"
 

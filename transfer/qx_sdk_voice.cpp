@@ -6,15 +6,12 @@
 
 #include "qx_ops.h"
 #include "qx_sdk_call_engine.h"
-#include "qx_sdk_core.h"
 #include "qx_sdk_ipc_transfer.h"
+#include "qx_sdk_log.h"
+#include "qx_sdk_user_list.h"
 
 namespace
 {
-/* The local port scope of voice talk and broadcast: 53000-53999. */
-constexpr ULONG kVoicePortFirst = 53000;
-constexpr ULONG kVoicePortEnd = 54000; /* one past the last port */
-
 /* What tells talk and broadcast apart: the rows and calls of start and stop. The
  * broadcast's start has a check text without the arguments, logged on its own. */
 struct VoiceRow
@@ -54,7 +51,8 @@ ULONG start_voice(const VoiceRow &row, const char *pcUserID, QUVO_QX_ADDR_S *pst
         return ulRet;
     qx::copy_field(pstClientAddr->szIPAddr, frame.session().szClientIP);
     USHORT usPort = 0;
-    ulRet = QX_SDK_GetUsablePort(QX_SDK_SOCK_UDP, kVoicePortFirst, kVoicePortEnd, &usPort);
+    ulRet = QX_SDK_GetUsablePort(QX_SDK_SOCK_UDP, qx::kVoiceScope,
+                                 qx::kVoiceScope + qx::kPortScopeSize /* one past the last port */, &usPort);
     if (ulRet != ERR_SDK_SUCCEED)
     {
         QX_LOG(QX_SDK_LOG_ERROR, ulRet, "get usable port fail");

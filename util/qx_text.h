@@ -123,15 +123,17 @@ inline void make_endpoint(char *pcBuf, size_t ulSize, const char *pcHost, size_t
 }
 
 /* Reads the decimal digits at *ps, at least one, into *pullValue while the number stays
- * at most ullMax; *ps then points past them. False, with *ps unchanged, when no digit
+ * at most ullMax; *ps then points past them. The digits end at the first other character
+ * or at pcEnd (NULL: at the text's terminator). False, with *ps unchanged, when no digit
  * stands there or the number exceeds ullMax. */
-inline bool read_decimal(const char **ps, unsigned long long ullMax, unsigned long long *pullValue)
+inline bool read_decimal(const char **ps, const char *pcEnd, unsigned long long ullMax,
+                         unsigned long long *pullValue)
 {
     const char *s = *ps;
-    if (*s < '0' || *s > '9')
+    if (s == pcEnd || *s < '0' || *s > '9')
         return false;
     unsigned long long v = 0;
-    for (; *s >= '0' && *s <= '9'; ++s)
+    for (; s != pcEnd && *s >= '0' && *s <= '9'; ++s)
     {
         unsigned d = static_cast<unsigned>(*s - '0');
         if (d > ullMax || v > (ullMax - d) / 10)
@@ -139,6 +141,29 @@ inline bool read_decimal(const char **ps, unsigned long long ullMax, unsigned lo
         v = v * 10 + d;
     }
     *pullValue = v;
+    *ps = s;
+    return true;
+}
+
+inline bool read_decimal(const char **ps, unsigned long long ullMax, unsigned long long *pullValue)
+{
+    return read_decimal(ps, nullptr, ullMax, pullValue);
+}
+
+/* An optional sign ('+' or '-') and the decimal digits right after it, as read_decimal
+ * reads them: the magnitude into *pullMagnitude, at most ullMax, or ullMaxNegative after
+ * a minus; *pbNegative tells the sign. False, with *ps unchanged, when no digit follows
+ * the sign or the magnitude exceeds its bound. */
+inline bool read_signed_decimal(const char **ps, unsigned long long ullMax, unsigned long long ullMaxNegative,
+                                bool *pbNegative, unsigned long long *pullMagnitude)
+{
+    const char *s = *ps;
+    const bool bNegative = *s == '-';
+    if (*s == '+' || *s == '-')
+        ++s;
+    if (!read_decimal(&s, bNegative ? ullMaxNegative : ullMax, pullMagnitude))
+        return false;
+    *pbNegative = bNegative;
     *ps = s;
     return true;
 }

@@ -12,11 +12,6 @@
  * Prints figures; asserts nothing.
  *   bench_call [calls=5000]
  */
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -26,9 +21,11 @@
 #include <thread>
 
 #include "fakedev.h"
+#include "fakedev_net.h"
 #include "qx_ops.h"
-#include "qx_sdk_core.h"
 #include "qx_sdk_ipc.h"
+#include "qx_sdk_keepalive.h"
+#include "qx_sdk_user_list.h"
 #include "qx_soap_context.h"
 #include "stdsoap2.h"
 
@@ -44,7 +41,8 @@ class FastServer
 public:
     FastServer()
     {
-        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        fakedev::net_start();
+        m_fd = static_cast<int>(::socket(AF_INET, SOCK_STREAM, 0));
         sockaddr_in a{};
         a.sin_family = AF_INET;
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -67,7 +65,7 @@ public:
         ::shutdown(m_fd, SHUT_RDWR);
         if (m_thread.joinable())
             m_thread.join();
-        ::close(m_fd);
+        fakedev::net_close(m_fd);
     }
     uint16_t port() const { return m_port; }
 
@@ -78,14 +76,14 @@ private:
         char buf[16384];
         while (!m_stop)
         {
-            int fd = ::accept(m_fd, nullptr, nullptr);
+            int fd = static_cast<int>(::accept(m_fd, nullptr, nullptr));
             if (fd < 0)
                 continue;
             req.clear();
             size_t body_at = std::string::npos, need = 0;
             for (;;)
             {
-                ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+                long n = ::recv(fd, buf, sizeof buf, 0);
                 if (n <= 0)
                     break;
                 req.append(buf, static_cast<size_t>(n));
@@ -111,7 +109,7 @@ private:
                 answer = &login;
             }
             (void)fakedev::send_all(fd, *answer);
-            ::close(fd);
+            fakedev::net_close(fd);
         }
     }
 

@@ -27,8 +27,8 @@
 #include <vector>
 
 #include "fakedev.h"
-#include "qx_sdk_core.h"
 #include "qx_sdk_ipc.h"
+#include "qx_sdk_keepalive.h"
 
 #include "../qx_bench_login.h"
 

@@ -19,8 +19,9 @@
 
 #include "fakedev.h"
 #include "fakedev_events.h"
-#include "qx_sdk_core.h"
 #include "qx_sdk_ipc.h"
+#include "qx_sdk_locks.h"
+#include "qx_sdk_user_list.h"
 #include "qx_text.h"
 
 #include "../qx_bench_login.h"

@@ -34,10 +34,11 @@
 #include "fakedev_events.h"
 #include "fakedev_stalled.h"
 #include "fakedev_upgrade.h"
-#include "qx_sdk_core.h"
 #include "qx_sdk_event.h"
 #include "qx_sdk_ipc.h"
 #include "qx_sdk_jobs.h"
+#include "qx_sdk_keepalive.h"
+#include "qx_sdk_user_list.h"
 
 #include "../qx_bench_login.h"
 

@@ -45,8 +45,8 @@
 #include <vector>
 
 #include "qx_sdk_attach.h"
-#include "qx_sdk_core.h"
 #include "qx_sdk_ipc.h"
+#include "qx_sdk_user_list.h"
 #include "record_gen.h"
 #include "record_writer.h"
 

@@ -17,15 +17,17 @@
 #include <new>
 #include <string>
 
+#include "qx_limits.h"
 #include "qx_platform.h"
+#include "qx_sdk_ipc_errno.h"
 #include "qx_platform_native.h"
 
 namespace
 {
-constexpr ULONG kOk = 0;
-constexpr ULONG kFail = 357;
-constexpr ULONG kInvalid = 358;
-constexpr size_t kBlock = 64 * 1024;
+/* The base library's results: the library's own codes. */
+constexpr ULONG kOk = ERR_SDK_SUCCEED;
+constexpr ULONG kFail = ERR_SDK_COMMON_FAIL;
+constexpr ULONG kInvalid = ERR_SDK_INPUT_PARAM_INVALID;
 
 /* A folder that is ours: a real folder (no link), owned by this user, no one else may
  * write into it. */
@@ -127,11 +129,11 @@ ULONG QUVO_SDK_cp(const char *pcSource, const char *pcDest)
         close(in);
         return kFail;
     }
-    std::unique_ptr<char[]> pcBuf(new (std::nothrow) char[kBlock]); /* not on the caller's stack */
+    std::unique_ptr<char[]> pcBuf(new (std::nothrow) char[qx::kFileBlockBytes]); /* not on the caller's stack */
     bool bOk = pcBuf != nullptr;
     while (bOk)
     {
-        ssize_t n = read(in, pcBuf.get(), kBlock);
+        ssize_t n = read(in, pcBuf.get(), qx::kFileBlockBytes);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0 || (n > 0 && !write_all(out, pcBuf.get(), static_cast<size_t>(n))))
@@ -155,10 +157,10 @@ char *QUVO_SDK_MD5_file(const char *pcPath, ULONG ulLen)
     EVP_MD_CTX *pstMd = EVP_MD_CTX_new();
     bool bOk = pstMd && EVP_DigestInit_ex(pstMd, EVP_md5(), nullptr) == 1;
     /* the block on the heap: the caller's thread may have a small stack */
-    std::unique_ptr<unsigned char[]> pucBuf(new (std::nothrow) unsigned char[kBlock]);
+    std::unique_ptr<unsigned char[]> pucBuf(new (std::nothrow) unsigned char[qx::kFileBlockBytes]);
     bOk = bOk && pucBuf;
     size_t n;
-    while (bOk && (n = std::fread(pucBuf.get(), 1, kBlock, pstFile)) > 0)
+    while (bOk && (n = std::fread(pucBuf.get(), 1, qx::kFileBlockBytes, pstFile)) > 0)
         bOk = EVP_DigestUpdate(pstMd, pucBuf.get(), n) == 1;
     bOk = bOk && !std::ferror(pstFile);
     unsigned char aucDigest[EVP_MAX_MD_SIZE];

@@ -210,8 +210,9 @@ const char *error_text(int iErr, char *pcBuf, size_t ulSize)
     const char *pcText = strerror_text(::strerror_r(iErr, pcBuf, ulSize), pcBuf);
     if (pcText != pcBuf)
     {
-        std::strncpy(pcBuf, pcText, ulSize - 1);
-        pcBuf[ulSize - 1] = '\0';
+        const size_t ulLen = strnlen(pcText, ulSize - 1);
+        std::memmove(pcBuf, pcText, ulLen);
+        pcBuf[ulLen] = '\0';
     }
     return pcBuf;
 }

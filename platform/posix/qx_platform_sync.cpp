@@ -9,6 +9,7 @@
 #include <new>
 
 #include "qx_platform.h"
+#include "qx_sdk_ipc_errno.h"
 
 namespace
 {
@@ -78,7 +79,7 @@ ULONG QUVO_SDK_sem_init(QUVO_SDK_SEM_S *pstSem)
 ULONG QUVO_SDK_sem_post(QUVO_SDK_SEM_S *pstSem)
 {
     if (!pstSem)
-        return 357;
+        return ERR_SDK_COMMON_FAIL;
     Sem *s = as_sem(pstSem);
     std::lock_guard<std::mutex> lock(s->mutex);
     ++s->count;

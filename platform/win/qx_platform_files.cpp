@@ -17,15 +17,17 @@
 #include <new>
 #include <string>
 
+#include "qx_limits.h"
 #include "qx_platform.h"
+#include "qx_sdk_ipc_errno.h"
 #include "qx_platform_native.h"
 
 namespace
 {
-constexpr ULONG kOk = 0;
-constexpr ULONG kFail = 357;
-constexpr ULONG kInvalid = 358;
-constexpr size_t kBlock = 64 * 1024;
+/* The base library's results: the library's own codes. */
+constexpr ULONG kOk = ERR_SDK_SUCCEED;
+constexpr ULONG kFail = ERR_SDK_COMMON_FAIL;
+constexpr ULONG kInvalid = ERR_SDK_INPUT_PARAM_INVALID;
 
 bool is_sep(char c)
 {
@@ -38,7 +40,7 @@ bool is_sep(char c)
 
 class Digest
 {
-  public:
+public:
     explicit Digest(LPCWSTR pwcAlgorithm)
     {
         if (BCRYPT_SUCCESS(BCryptOpenAlgorithmProvider(&m_hAlg, pwcAlgorithm, nullptr, 0)) &&
@@ -73,7 +75,7 @@ class Digest
         return m_hHash && BCRYPT_SUCCESS(BCryptFinishHash(m_hHash, pucOut, ulLen, 0));
     }
 
-  private:
+private:
     BCRYPT_ALG_HANDLE m_hAlg = nullptr;
     BCRYPT_HASH_HANDLE m_hHash = nullptr;
 };
@@ -244,10 +246,10 @@ char *QUVO_SDK_MD5_file(const char *pcPath, ULONG ulLen)
         return nullptr;
     Digest stMd(BCRYPT_MD5_ALGORITHM);
     /* the block on the heap: the caller's thread may have a small stack */
-    std::unique_ptr<unsigned char[]> pucBuf(new (std::nothrow) unsigned char[kBlock]);
+    std::unique_ptr<unsigned char[]> pucBuf(new (std::nothrow) unsigned char[qx::kFileBlockBytes]);
     bool bOk = pucBuf != nullptr;
     size_t n;
-    while (bOk && (n = std::fread(pucBuf.get(), 1, kBlock, pstFile)) > 0)
+    while (bOk && (n = std::fread(pucBuf.get(), 1, qx::kFileBlockBytes, pstFile)) > 0)
         bOk = stMd.update(pucBuf.get(), n);
     bOk = bOk && !std::ferror(pstFile);
     std::fclose(pstFile);

@@ -16,6 +16,7 @@
 #include <new>
 
 #include "qx_platform.h"
+#include "qx_sdk_ipc_errno.h"
 #include "qx_platform_native.h"
 #define QX_TOOLKIT_SELECT_IMPL
 #include "qx_toolkit_select.h"
@@ -115,7 +116,7 @@ ULONG QUVO_SDK_sem_init(QUVO_SDK_SEM_S *pstSem)
 ULONG QUVO_SDK_sem_post(QUVO_SDK_SEM_S *pstSem)
 {
     if (!pstSem || !ReleaseSemaphore(*as_sem(pstSem), 1, nullptr))
-        return 357;
+        return ERR_SDK_COMMON_FAIL;
     return 0;
 }
 

@@ -5,6 +5,7 @@
  * management server's password coding, the capped WiFi scan, the media stream list and the
  * stop through the stream-handle list.
  */
+#include "qx_sdk_password.h"
 #include "session_fixture.h"
 
 namespace

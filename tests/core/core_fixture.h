@@ -15,7 +15,7 @@
 
 #include "fakedev.h"
 #include "qx_bounded_cleanup.h"
-#include "qx_sdk_core.h"
+#include "qx_sdk_keepalive.h"
 
 struct LogLine
 {

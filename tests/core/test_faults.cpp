@@ -5,6 +5,7 @@
 #include "fakedev_stalled.h"
 #include "qx_data_file.h"
 #include "qx_ops.h"
+#include "qx_sdk_fault.h"
 #include "qx_soap_context.h"
 #include "soapH.h"
 

@@ -10,6 +10,7 @@
 
 #include "fakedev_stalled.h"
 #include "qx_call_state.h"
+#include "qx_sdk_fault.h"
 #include "qx_soap_context.h"
 #include "stdsoap2.h"
 

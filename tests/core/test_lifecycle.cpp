@@ -1,5 +1,6 @@
 /* Start and stop, in the orders an application may call them, and the log helper. */
 #include "core_fixture.h"
+#include "qx_sdk_log.h"
 
 TEST(Lifecycle, StopWithoutStartReturnsAtOnce)
 {

@@ -1,6 +1,7 @@
 /* Login, logout, DDNS logout, the capability text and the password coding, against the
  * fake camera. */
 #include "core_fixture.h"
+#include "qx_sdk_password.h"
 
 #include <set>
 

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "qx_sdk_core.h"
 #include "qx_sdk_event.h"
+#include "qx_sdk_user_list.h"
 #include "qx_soap_context.h"
 #include "soapH.h"
 

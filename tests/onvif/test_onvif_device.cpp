@@ -19,6 +19,11 @@ TEST(OnvifTimeZone, TextsGiveTheZoneEastOfUtc)
         {"std8", 0, 8},         {"std-5", 0, -5},       {"EST5EDT", 0, -5},   {"utc-3", 0, -3},
         {"JST-9JDT", 0, 9},     {"CST", 357, 99},       {"+8", 357, 99},      {"", 357, 99},
         {"CST-", 357, 99},      {"GMT+99999999999", 357, 99},
+        /* the edges of a zone's number: its magnitude at most 2^31 - 1, either sign */
+        {"GMT+2147483647", 0, 2147483647}, {"CST-2147483647", 0, 2147483647}, {"CST+2147483647", 0, -2147483647},
+        {"GMT-2147483648", 357, 99},       {"GMT+2147483648", 357, 99},       {"GMT+0000000000000000000008", 0, 8},
+        {"GMT+-8", 357, 99},               {"GMT--8", 357, 99},               {"GMT-0", 0, 0},
+        {"CST-8:30", 0, 8},                {"GMT 8", 0, 8},                   {"GMT+ 8", 357, 99},
     };
     for (const auto &c : cases)
     {
@@ -29,6 +34,31 @@ TEST(OnvifTimeZone, TextsGiveTheZoneEastOfUtc)
     LONG zone = 0;
     EXPECT_EQ(QX_SDK_ONVIF_ParseTimeZone(nullptr, &zone), ERR_SDK_INPUT_PARAM_INVALID);
     EXPECT_EQ(QX_SDK_ONVIF_ParseTimeZone("CST-8", nullptr), ERR_SDK_INPUT_PARAM_INVALID);
+}
+
+/* A preset token is a whole decimal number of at most ten digits within 32 bits. */
+TEST(OnvifPresetToken, OnlyWholeDecimalNumbersOfThirtyTwoBits)
+{
+    struct
+    {
+        const char *text;
+        bool ok;
+        ULONG value;
+    } cases[] = {
+        {"0", true, 0},           {"7", true, 7},           {"4294967295", true, 4294967295u},
+        {"0000000012", true, 12}, {"00000000012", false, 0}, {"4294967296", false, 0},
+        {"99999999999", false, 0}, {"", false, 0},           {"+1", false, 0},
+        {"-1", false, 0},         {" 1", false, 0},         {"1 ", false, 0},
+        {"12a", false, 0},        {"0x10", false, 0},
+    };
+    for (const auto &c : cases)
+    {
+        ULONG value = 99;
+        EXPECT_EQ(qx::onvif::parse_decimal(c.text, &value), c.ok) << c.text;
+        EXPECT_EQ(value, c.ok ? c.value : 99u) << c.text;
+    }
+    ULONG value = 0;
+    EXPECT_FALSE(qx::onvif::parse_decimal(nullptr, &value));
 }
 
 using OnvifDateTimeTest = OnvifTest;

@@ -167,6 +167,15 @@ TEST(Bundle, ClipMarkerAndItsIndex)
         {"a tag that is not before the marker", "<ImageIndex" + m50, 1, 0, 0},
         {"no digits", "<ImageIndex>x</ImageIndex>" + m50, 0, 1, 0},
         {"number too large", "<ImageIndex>99999999999</ImageIndex>" + m50, 0, 1, 0x7FFFFFFF},
+        /* read as a text-to-integer conversion reads it: blanks, a sign, saturated at the ends of 32 bits */
+        {"the largest", "<ImageIndex>2147483647</ImageIndex>" + m50, 0, 1, 2147483647},
+        {"one past the largest", "<ImageIndex>2147483648</ImageIndex>" + m50, 0, 1, 2147483647},
+        {"the smallest", "<ImageIndex>-2147483648</ImageIndex>" + m50, 0, 1, -2147483647 - 1},
+        {"below the smallest", "<ImageIndex>-99999999999</ImageIndex>" + m50, 0, 1, -2147483647 - 1},
+        {"negative", "<ImageIndex>\t\n -12</ImageIndex>" + m50, 0, 1, -12},
+        {"leading zeros", "<ImageIndex>0000000000000000000006</ImageIndex>" + m50, 0, 1, 6},
+        {"a sign alone", "<ImageIndex>-</ImageIndex>" + m50, 0, 1, 0},
+        {"two signs", "<ImageIndex>+-3</ImageIndex>" + m50, 0, 1, 0},
         {"text ends at its zero byte", std::string("<ImageIndex>1</ImageIndex>\0", 27) + m50, 0, 0, 0},
     };
     for (const auto &c : cases)

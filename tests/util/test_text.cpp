@@ -43,6 +43,58 @@ TEST(ReadDecimal, StopsAtTheBoundAndConsumesOnlyDigits)
     }
 }
 
+/* Digits in a buffer without a terminator end at the buffer's end. */
+TEST(ReadDecimal, AnEndPointerBoundsTheDigits)
+{
+    const char acDigits[] = {'1', '2', '3', '4'};
+    struct
+    {
+        size_t len;
+        bool ok;
+        unsigned long long value;
+    } cases[] = {{0, false, 0}, {1, true, 1}, {3, true, 123}, {4, true, 1234}};
+    for (const auto &c : cases)
+    {
+        const char *p = acDigits;
+        unsigned long long v = 99;
+        EXPECT_EQ(qx::read_decimal(&p, acDigits + c.len, 10000, &v), c.ok) << c.len;
+        EXPECT_EQ(p, acDigits + (c.ok ? c.len : 0)) << c.len;
+        EXPECT_EQ(v, c.ok ? c.value : 99u) << c.len;
+    }
+}
+
+TEST(ReadSignedDecimal, EachSignHasItsOwnBound)
+{
+    struct
+    {
+        const char *text;
+        bool ok;
+        bool negative;
+        unsigned long long magnitude;
+        size_t consumed;
+    } cases[] = {
+        {"2147483647", true, false, 2147483647, 10}, {"+2147483647", true, false, 2147483647, 11},
+        {"2147483648", false, false, 0, 0},          {"-2147483648", true, true, 2147483648u, 11},
+        {"-2147483649", false, false, 0, 0},         {"-0", true, true, 0, 2},
+        {"-", false, false, 0, 0},                   {"+", false, false, 0, 0},
+        {"+-1", false, false, 0, 0},                 {"- 1", false, false, 0, 0},
+        {" -1", false, false, 0, 0},                 {"-12x", true, true, 12, 3},
+    };
+    for (const auto &c : cases)
+    {
+        const char *p = c.text;
+        bool negative = !c.negative;
+        unsigned long long v = 99;
+        EXPECT_EQ(qx::read_signed_decimal(&p, 0x7FFFFFFFull, 0x80000000ull, &negative, &v), c.ok) << c.text;
+        EXPECT_EQ(static_cast<size_t>(p - c.text), c.consumed) << c.text;
+        if (c.ok)
+        {
+            EXPECT_EQ(negative, c.negative) << c.text;
+            EXPECT_EQ(v, c.magnitude) << c.text;
+        }
+    }
+}
+
 TEST(CopyText, TerminatesUnlessAskedToFillTheFieldWhole)
 {
     char acSrc[8];

@@ -1,83 +1,18 @@
 /*
- * The client core's internal interface: the log helper, the process-wide locks and
- * semaphores, the session table and its records, the fault mapping and the calls
- * that the other subsystems share.
+ * The session table and its records: what a session keeps, how an export finds its
+ * session (and the texts it logs when there is none), and the locked access to a record
+ * that the layers above the core write.
  */
-#ifndef QX_CORE_H
-#define QX_CORE_H
+#ifndef QX_CORE_USER_LIST_H
+#define QX_CORE_USER_LIST_H
 
-#include <atomic>
 #include <cstddef>
+#include <cstdint>
 
 #include "qx_limits.h"
-#include "qx_platform.h"
 #include "qx_sdk_ipc.h"
+#include "qx_sdk_locks.h"
 #include "qx_text.h"
-
-struct soap;
-
-/* ------------------------------------------------------------------------- */
-/* Log helper                                                                */
-/* ------------------------------------------------------------------------- */
-
-/* Formats the message (at most 1023 characters) and hands it to the application's log
- * callback; does nothing, not even the formatting, without a callback or a format. */
-void QX_SDK_WriteLog(ULONG ulLevel, ULONG ulCode, const char *pcFile, ULONG ulLine, const char *pcFormat, ...)
-    QX_PRINTF_LIKE(5, 6);
-
-#define QX_LOG(level, code, ...) QX_SDK_WriteLog((level), (code), __FILE__, __LINE__, __VA_ARGS__)
-
-extern std::atomic<QX_SDK_WRITE_LOG_PF> gpfWriteLogCallBack;
-extern std::atomic<QX_SDK_REPORT_PF> gpfReportCallBack;
-
-/* Calls the report callback, if one is registered. */
-namespace qx
-{
-void report(const char *pcUserID, ULONG ulReportType, void *pParam);
-} // namespace qx
-
-/* ------------------------------------------------------------------------- */
-/* Process-wide locks and the service threads' semaphores                    */
-/* ------------------------------------------------------------------------- */
-
-extern QUVO_SDK_MUTEX_S *gpstStreamInfoMutex;
-extern QUVO_SDK_MUTEX_S *gpstPortMutex;
-extern QUVO_SDK_MUTEX_S *gpstUserStateMutex;
-extern QUVO_SDK_SEM_S *gpstReqKeepaliveTrdExit;
-extern QUVO_SDK_SEM_S *gpstKeepaliveTrdExitRsp;
-extern QUVO_SDK_SEM_S *gpstReqEventServerTrdExit;
-extern QUVO_SDK_SEM_S *gpstEventServerTrdExitRsp;
-extern QUVO_SDK_SEM_S *gpstEventServerTrdReady;
-extern std::atomic<BOOL_T> gbKeepaliveTrdIdle;
-
-namespace qx
-{
-/* Scoped hold of a base-library mutex; a NULL mutex is not taken. */
-class Lock
-{
-public:
-    explicit Lock(QUVO_SDK_MUTEX_S *pstMutex) : m_pstMutex(pstMutex)
-    {
-        m_bLocked = m_pstMutex && QUVO_SDK_mutex_lock(m_pstMutex) == 0;
-    }
-    ~Lock()
-    {
-        if (m_bLocked)
-            QUVO_SDK_mutex_unlock(m_pstMutex);
-    }
-    bool locked() const { return m_bLocked; }
-    Lock(const Lock &) = delete;
-    Lock &operator=(const Lock &) = delete;
-
-private:
-    QUVO_SDK_MUTEX_S *m_pstMutex;
-    bool m_bLocked;
-};
-} // namespace qx
-
-/* ------------------------------------------------------------------------- */
-/* Session records                                                           */
-/* ------------------------------------------------------------------------- */
 
 namespace qx
 {
@@ -168,10 +103,23 @@ ULONG init_user_list();
 /* Copies what a device call needs of the session of entry iIndex; the caller holds the
  * entry's mutex. */
 void copy_session(int iIndex, Session *pstSession);
+/* The texts with which the exports log a missing session (459), each exactly as the
+ * device's other clients know it. */
+constexpr const char *kNoUser = "User not exist:pcUserID[%s] ";
+constexpr const char *kNoUserTight = "User not exist:pcUserID[%s]";
+constexpr const char *kNoUserBlank = "User not exist: pcUserID[%s]";
+constexpr const char *kNoUserBlankEnd = "User not exist: pcUserID[%s] ";
+constexpr const char *kNoUserLead = " User not exist:pcUserID[%s] ";
+constexpr const char *kNoUserBracket = "User[%s] not exist";
+
 /* Copies what a device call needs of the session; false when there is none. */
 bool get_session(const char *pcUserID, Session *pstSession);
-/* The same for an exported call: 0, or 459 logged as "User not exist:pcUserID[%s] ". */
+/* The same for an exported call: 0, or 459 logged as kNoUser. */
 ULONG lookup_session(const char *pcUserID, Session *pstSession);
+/* The same with the caller's own missing-session text, logged with the caller's source
+ * name (its file unless given) and line. */
+ULONG lookup_session(const char *pcUserID, Session *pstSession, const char *pcNoUserText,
+                     const char *pcSource = __builtin_FILE(), unsigned uLine = __builtin_LINE());
 /* Copies the session one of whose subscriptions in use has exactly that address (the
  * whole text, not a prefix); false when there is none. */
 bool get_session_by_subscribe_uri(const char *pcSubscribeUri, Session *pstSession);
@@ -234,94 +182,6 @@ private:
     QUVO_SDK_MUTEX_S *m_pstMutex = nullptr;
     bool m_bHeld = false;
 };
-} // namespace qx
-
-/* ------------------------------------------------------------------------- */
-/* Fault mapping                                                             */
-/* ------------------------------------------------------------------------- */
-
-/* Where a failed call's fault text stands: the first-level subcode of a SOAP 1.2 fault,
- * the fault string of a SOAP 1.1 fault. */
-namespace qx
-{
-const char **fault_text_field(struct soap *soap);
-} // namespace qx
-ULONG QX_SDK_GetSoapErrCode(struct soap *soap);
-
-namespace qx
-{
-/* Whether a failed call's device answered (a fault or an answer that could not be read),
- * rather than refusing the connection, closing it or not answering in time. */
-bool device_answered(struct soap *soap);
-} // namespace qx
-ULONG QX_SDK_GetLoginErrCode(struct soap *soap);
-
-/* ------------------------------------------------------------------------- */
-/* Sessions, keep-alive, streams                                             */
-/* ------------------------------------------------------------------------- */
-
-ULONG QX_SDK_EncryptPassword(char *pcOut, const char *pcPassword, ULONG ulLen, ULONG ulOutSize);
-/* Decodes into pcOut (36 bytes): 0; -1 for NULL arguments, an odd length, more than 35
- * coded bytes or a decoded byte outside 0x20..0x7E; 357 for a character that is not a
- * letter of the coding. After a failure in the text pcOut holds what was decoded before. */
-ULONG QX_SDK_DecryptPassword(const char *pcCoded, char *pcOut);
-
-ULONG QX_SDK_UserKeepAlive(const QX_SDK_USER_LOGIN_INFO_S *pstLogin);
-ULONG QX_SDK_ChangeKeepAliveCheck(ULONG bStopKeepAlive, QX_SDK_USER_INFO_S *pstUserInfo);
-ULONG QX_SDK_KeepAliveThreadProc(void *pArg);
-namespace qx
-{
-/* QX_SDK_ChangeKeepAliveCheck for a service thread: the call to the device gives up
- * when a stop is pending on pstStop (NULL: never), as stop_calls_with says. */
-ULONG change_keepalive_check(ULONG bStopKeepAlive, QX_SDK_USER_INFO_S *pstUserInfo, QUVO_SDK_SEM_S *pstStop);
-} // namespace qx
-
-void QX_SDK_FreeStreamList();
-
-namespace qx
-{
-/* The wait between keep-alive sweeps (10 s; 0 restores it). Only tests shorten it. */
-void set_keepalive_interval(ULONG ulMilliseconds);
-/* The number of keep-alive sweeps finished since the library was loaded: tests wait for a
- * sweep boundary instead of sleeping. */
-unsigned long keepalive_sweep_count();
-
-void clear_stream_list();
-} // namespace qx
-
-/* ------------------------------------------------------------------------- */
-/* The layers above the core                                                 */
-/* ------------------------------------------------------------------------- */
-
-namespace qx
-{
-/* What a layer above the core (the event client, for one) does at the library's start and
- * stop and at a session's login and logout. The core knows no layer: each registers its
- * hooks while the library loads, and the core calls those registered, in the order of
- * registration (the stop in reverse order). Any hook may be NULL. */
-struct LayerHooks
-{
-    /* At the start, once the locks, the session table and the semaphores exist and before
-     * the keep-alive thread starts; a non-zero code fails the start. */
-    ULONG (*pfStart)();
-    /* At the stop (and after a failed start, for a layer whose start succeeded): asks the
-     * layer's threads to end, without waiting. */
-    void (*pfRequestStop)();
-    /* Then waits until they have ended; nothing the stop frees is used afterwards. */
-    void (*pfWaitStopped)();
-    /* Right after a login added the session to the table. */
-    void (*pfOnLogin)(const char *pcUserID);
-    /* Before a logout ends the session on the device. */
-    void (*pfOnLogout)(const char *pcUserID);
-};
-
-/* Registers a layer's hooks (the structure must outlive the library); called from a
- * static initialiser of the layer, before any export can run. */
-void register_layer(const LayerHooks *pstHooks);
-
-/* Calls every layer's login or logout hook. */
-void layers_on_login(const char *pcUserID);
-void layers_on_logout(const char *pcUserID);
 } // namespace qx
 
 #endif

@@ -291,24 +291,11 @@ constexpr ShortText kIntervalShort{kMotionShort};
 template <class Fn>
 ULONG interval_get(const Row &row, const char *pcUserID, ULONG *pulBufferLen, Interval *pstInterval, Fn &&fn)
 {
-    if (!pcUserID || !pulBufferLen || !buffer_given(*pulBufferLen, pstInterval))
-    {
-        log_check(row, pcUserID, {pulBufferLen, pstInterval});
-        return ERR_SDK_INPUT_PARAM_INVALID;
-    }
-    Frame frame(row);
-    ULONG ulRet = frame.open(pcUserID);
-    if (ulRet != ERR_SDK_SUCCEED)
-        return ulRet;
-    Interval stAnswer;
-    std::memset(&stAnswer, 0, sizeof stAnswer);
-    const ULONG ulLen = *pulBufferLen;
-    ulRet = frame.run([&](Op &op) { return fn(op, ulLen, &stAnswer); });
-    if (ulRet != ERR_SDK_SUCCEED)
-        return ulRet;
-    return give_length(LengthRow(kIntervalShort, FitLength::Kept, row), pulBufferLen, sizeof(Interval), [&] {
-        *pstInterval = stAnswer;
-        return static_cast<ULONG>(ERR_SDK_SUCCEED);
+    return length_get<Interval>(row, pcUserID, pulBufferLen, pstInterval, fn, [&](const Interval &stAnswer) {
+        return give_length(LengthRow(kIntervalShort, FitLength::Kept, row), pulBufferLen, sizeof(Interval), [&] {
+            *pstInterval = stAnswer;
+            return static_cast<ULONG>(ERR_SDK_SUCCEED);
+        });
     });
 }
 } // namespace

@@ -90,48 +90,61 @@ inline ULONG list_copied(ULONG ulStated, const void *pvItems, int iArrived)
 void log_no_array(const ListTexts &texts, const Row &row, ULONG ulStated, const void *pvArray);
 void log_no_memory(const ListTexts &texts, const Row &row, std::uint64_t ullBytes);
 
-/* A list Get: fn(op, ulBufferLen, wire) runs the operation; fill(wire, block), when
- * given, fills the header fields beyond the count. */
-template <class W, class E, class Fn, class Fill>
-ULONG list_get(const Row &row, const ListTexts &texts, const ListShape<W, E> &shape, const char *pcUserID,
-               ULONG *pulBufferLen, void *pvBlock, Fn &&fn, Fill &&fill)
+/* The call of a Get that takes the length of the caller's buffer: the check of the user
+ * ID, the length and the buffer (a length of 0 with no buffer asks for the need), the
+ * session, then fn(op, ulBufferLen, answer) into a cleared answer of type W; then(answer)
+ * hands it over while the call's context, which holds what the answer points to, is
+ * still open. */
+template <class W, class Fn, class Then>
+ULONG length_get(const Row &row, const char *pcUserID, ULONG *pulBufferLen, const void *pvBuffer, Fn &&fn,
+                 Then &&then)
 {
-    if (!pcUserID || !pulBufferLen || !buffer_given(*pulBufferLen, pvBlock))
+    if (!pcUserID || !pulBufferLen || !buffer_given(*pulBufferLen, pvBuffer))
     {
-        log_check(row, pcUserID, {pulBufferLen, pvBlock});
+        log_check(row, pcUserID, {pulBufferLen, pvBuffer});
         return ERR_SDK_INPUT_PARAM_INVALID;
     }
     Frame frame(row);
     ULONG ulRet = frame.open(pcUserID);
     if (ulRet != ERR_SDK_SUCCEED)
         return ulRet;
-    W stWire;
-    std::memset(&stWire, 0, sizeof stWire);
+    W stAnswer;
+    std::memset(&stAnswer, 0, sizeof stAnswer);
     const ULONG ulLen = *pulBufferLen;
-    ulRet = frame.run([&](Op &op) { return fn(op, ulLen, &stWire); });
+    ulRet = frame.run([&](Op &op) { return fn(op, ulLen, &stAnswer); });
     if (ulRet != ERR_SDK_SUCCEED)
         return ulRet;
+    return then(static_cast<const W &>(stAnswer));
+}
 
-    const ULONG ulStated = stWire.*shape.pulCount;
-    const E *pstItems = stWire.*shape.ppItems;
-    const LengthRow stLength(texts.stShort, shape.bLengthKept ? FitLength::Kept : FitLength::Need, row);
-    ulRet = give_length(stLength, pulBufferLen, list_need(shape.ulHeader, sizeof(E), ulStated), [&] {
-        const ULONG ulCopied = list_copied(ulStated, pstItems, stWire.*shape.piArrived);
-        unsigned char *pucBlock = static_cast<unsigned char *>(pvBlock);
-        std::memcpy(pucBlock + shape.ulCountAt, &ulCopied, sizeof ulCopied);
-        fill(stWire, pvBlock);
-        if (ulCopied)
-            std::memcpy(pucBlock + shape.ulHeader, pstItems, sizeof(E) * ulCopied);
-        return static_cast<ULONG>(ERR_SDK_SUCCEED);
+/* A list Get: fn(op, ulBufferLen, wire) runs the operation; fill(wire, block), when
+ * given, fills the header fields beyond the count. */
+template <class W, class E, class Fn, class Fill>
+ULONG list_get(const Row &row, const ListTexts &texts, const ListShape<W, E> &shape, const char *pcUserID,
+               ULONG *pulBufferLen, void *pvBlock, Fn &&fn, Fill &&fill)
+{
+    return length_get<W>(row, pcUserID, pulBufferLen, pvBlock, fn, [&](const W &stWire) -> ULONG {
+        const ULONG ulStated = stWire.*shape.pulCount;
+        const E *pstItems = stWire.*shape.ppItems;
+        const LengthRow stLength(texts.stShort, shape.bLengthKept ? FitLength::Kept : FitLength::Need, row);
+        const ULONG ulRet = give_length(stLength, pulBufferLen, list_need(shape.ulHeader, sizeof(E), ulStated), [&] {
+            const ULONG ulCopied = list_copied(ulStated, pstItems, stWire.*shape.piArrived);
+            unsigned char *pucBlock = static_cast<unsigned char *>(pvBlock);
+            std::memcpy(pucBlock + shape.ulCountAt, &ulCopied, sizeof ulCopied);
+            fill(stWire, pvBlock);
+            if (ulCopied)
+                std::memcpy(pucBlock + shape.ulHeader, pstItems, sizeof(E) * ulCopied);
+            return static_cast<ULONG>(ERR_SDK_SUCCEED);
+        });
+        if (ulRet != ERR_SDK_SUCCEED)
+            return ulRet;
+        if (!pstItems && (shape.enNoArray == NoArray::Fails || (shape.enNoArray == NoArray::FailsUnlessEmpty && ulStated != 0)))
+        {
+            log_no_array(texts, row, ulStated, pstItems);
+            return ERR_SDK_COMMON_FAIL;
+        }
+        return ERR_SDK_SUCCEED;
     });
-    if (ulRet != ERR_SDK_SUCCEED)
-        return ulRet;
-    if (!pstItems && (shape.enNoArray == NoArray::Fails || (shape.enNoArray == NoArray::FailsUnlessEmpty && ulStated != 0)))
-    {
-        log_no_array(texts, row, ulStated, pstItems);
-        return ERR_SDK_COMMON_FAIL;
-    }
-    return ERR_SDK_SUCCEED;
 }
 
 template <class W, class E, class Fn>

@@ -301,52 +301,42 @@ constexpr Row kGetCruiseTrackCfg{"input param invalid, pcUserID[%p] pulBufferSiz
 constexpr LengthRow kCruiseTrackLength{{"no enough buffer size, ulRealSize[%lu] > ulBufferSize[%lu]", ShortShows::NeedLength}, FitLength::Need, kGetCruiseTrackCfg};
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_GetCruiseTrackCfg(const CHAR *pcUserID, ULONG ulChannel, ULONG *pulBufferSize, QX_SDK_CRUISE_TRACK_CFG_BLOCK_S *pstCruiseTrackCfg)
 {
-    if (!pcUserID || !pulBufferSize || !buffer_given(*pulBufferSize, pstCruiseTrackCfg))
-    {
-        log_check(kGetCruiseTrackCfg, pcUserID, {pulBufferSize, pstCruiseTrackCfg});
-        return ERR_SDK_INPUT_PARAM_INVALID;
-    }
-    Frame frame(kGetCruiseTrackCfg);
-    ULONG ulRet = frame.open(pcUserID);
-    if (ulRet != ERR_SDK_SUCCEED)
-        return ulRet;
-    const ULONG ulLen = *pulBufferSize;
-    QX_SDK_CRUISE_TRACK_CFG_S stTracks;
-    std::memset(&stTracks, 0, sizeof stTracks);
-    ulRet = frame.run([&](Op &op) { return soap_call_SDK_GetCruiseTrackCfg(OP_ARGS, pcUserID, ulChannel, ulLen, &stTracks); });
-    if (ulRet != ERR_SDK_SUCCEED)
-        return ulRet;
-
-    const ULONG ulStated = stTracks.ulTrackNum;
-    const std::uint64_t ullNeed =
-        list_need(offsetof(QX_SDK_CRUISE_TRACK_CFG_BLOCK_S, astTracks), sizeof(QX_SDK_TRACK_RECORD_S), ulStated);
-    const ULONG ulCopied = list_copied(ulStated, stTracks.pstTrackPointsCfg, stTracks.__sizeTrackPointsCfg);
-    ulRet = give_length(kCruiseTrackLength, pulBufferSize, ullNeed, [&] {
-        std::memset(pstCruiseTrackCfg, 0, static_cast<std::size_t>(ullNeed));
-        pstCruiseTrackCfg->ulTrackNum = ulCopied;
-        for (ULONG i = 0; i < ulCopied; ++i)
+    auto call = [&](Op &op, ULONG ulLen, QX_SDK_CRUISE_TRACK_CFG_S *pstTracks) {
+        return soap_call_SDK_GetCruiseTrackCfg(OP_ARGS, pcUserID, ulChannel, ulLen, pstTracks);
+    };
+    auto hand_over = [&](const QX_SDK_CRUISE_TRACK_CFG_S &stTracks) -> ULONG {
+        const ULONG ulStated = stTracks.ulTrackNum;
+        const std::uint64_t ullNeed =
+            list_need(offsetof(QX_SDK_CRUISE_TRACK_CFG_BLOCK_S, astTracks), sizeof(QX_SDK_TRACK_RECORD_S), ulStated);
+        const ULONG ulCopied = list_copied(ulStated, stTracks.pstTrackPointsCfg, stTracks.__sizeTrackPointsCfg);
+        const ULONG ulRet = give_length(kCruiseTrackLength, pulBufferSize, ullNeed, [&] {
+            std::memset(pstCruiseTrackCfg, 0, static_cast<std::size_t>(ullNeed));
+            pstCruiseTrackCfg->ulTrackNum = ulCopied;
+            for (ULONG i = 0; i < ulCopied; ++i)
+            {
+                const QX_SDK_TRACK_POINTS_CFG_S &stIn = stTracks.pstTrackPointsCfg[i];
+                QX_SDK_TRACK_RECORD_S &stOut = pstCruiseTrackCfg->astTracks[i];
+                ULONG ulPoints = list_copied(stIn.ulPointNum, stIn.pstTrackPoints, stIn.__sizeTrackPoints);
+                if (ulPoints > kTrackPointMax)
+                    ulPoints = kTrackPointMax;
+                stOut.ulTrackId = stIn.ulTrackId;
+                stOut.ulPointNum = ulPoints;
+                put_text(stOut.szTrackName, stIn.pcTrackName);
+                if (ulPoints)
+                    std::memcpy(stOut.astTrackPoints, stIn.pstTrackPoints, sizeof(QUVO_QX_TRACK_POINT_INFO_S) * ulPoints);
+            }
+            return static_cast<ULONG>(ERR_SDK_SUCCEED);
+        });
+        if (ulRet == ERR_SDK_SUCCEED && !stTracks.pstTrackPointsCfg && ulStated != 0)
         {
-            const QX_SDK_TRACK_POINTS_CFG_S &stIn = stTracks.pstTrackPointsCfg[i];
-            QX_SDK_TRACK_RECORD_S &stOut = pstCruiseTrackCfg->astTracks[i];
-            ULONG ulPoints = list_copied(stIn.ulPointNum, stIn.pstTrackPoints, stIn.__sizeTrackPoints);
-            if (ulPoints > kTrackPointMax)
-                ulPoints = kTrackPointMax;
-            stOut.ulTrackId = stIn.ulTrackId;
-            stOut.ulPointNum = ulPoints;
-            put_text(stOut.szTrackName, stIn.pcTrackName);
-            if (ulPoints)
-                std::memcpy(stOut.astTrackPoints, stIn.pstTrackPoints, sizeof(QUVO_QX_TRACK_POINT_INFO_S) * ulPoints);
+            /* the block has been cleared and its count and length written */
+            QX_API_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "Param invalid, ulCruiseTrackNum[%lu] pstTrackPointsCfg[%p]",
+                       static_cast<unsigned long>(ulStated), static_cast<const void *>(stTracks.pstTrackPointsCfg));
+            return ERR_SDK_COMMON_FAIL;
         }
-        return static_cast<ULONG>(ERR_SDK_SUCCEED);
-    });
-    if (ulRet == ERR_SDK_SUCCEED && !stTracks.pstTrackPointsCfg && ulStated != 0)
-    {
-        /* the block has been cleared and its count and length written */
-        QX_API_LOG(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, "Param invalid, ulCruiseTrackNum[%lu] pstTrackPointsCfg[%p]",
-                   static_cast<unsigned long>(ulStated), static_cast<const void *>(stTracks.pstTrackPointsCfg));
-        return ERR_SDK_COMMON_FAIL;
-    }
-    return ulRet;
+        return ulRet;
+    };
+    return length_get<QX_SDK_CRUISE_TRACK_CFG_S>(kGetCruiseTrackCfg, pcUserID, pulBufferSize, pstCruiseTrackCfg, call, hand_over);
 }
 
 /* The cruise plan Get: a block is needed (no size query) and is cleared before it is

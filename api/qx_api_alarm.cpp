@@ -532,29 +532,21 @@ ULONG capped_get(const Row &row, const CappedTexts &texts, const ListShape<W, E>
         log_check(row, pcUserID, {pvBlock});
         return ERR_SDK_INPUT_PARAM_INVALID;
     }
-    Frame frame(row);
-    ULONG ulRet = frame.open(pcUserID);
-    if (ulRet != ERR_SDK_SUCCEED)
-        return ulRet;
-    W stWire;
-    std::memset(&stWire, 0, sizeof stWire);
-    ulRet = frame.run([&](Op &op) { return fn(op, &stWire); });
-    if (ulRet != ERR_SDK_SUCCEED)
-        return ulRet;
-
-    const ULONG ulStated = stWire.*shape.pulCount;
-    const E *pstItems = stWire.*shape.ppItems;
-    if (ulStated > ulCap || !pstItems)
-    {
-        QX_SDK_WriteLog(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, kSource, row.uLine, texts.pcInvalid,
-                        static_cast<int>(ulStated));
-        return ERR_SDK_COMMON_FAIL;
-    }
-    const ULONG ulCopied = static_cast<ULONG>(present(pstItems, stWire.*shape.piArrived, ulStated));
-    unsigned char *pucBlock = static_cast<unsigned char *>(pvBlock);
-    std::memcpy(pucBlock + shape.ulCountAt, &ulCopied, sizeof ulCopied);
-    std::memcpy(pucBlock + shape.ulHeader, pstItems, sizeof(E) * ulCopied);
-    return ERR_SDK_SUCCEED;
+    return answered_get<W>(row, pcUserID, fn, [&](const W &stWire) -> ULONG {
+        const ULONG ulStated = stWire.*shape.pulCount;
+        const E *pstItems = stWire.*shape.ppItems;
+        if (ulStated > ulCap || !pstItems)
+        {
+            QX_SDK_WriteLog(QX_SDK_LOG_ERROR, ERR_SDK_COMMON_FAIL, kSource, row.uLine, texts.pcInvalid,
+                            static_cast<int>(ulStated));
+            return ERR_SDK_COMMON_FAIL;
+        }
+        const ULONG ulCopied = static_cast<ULONG>(present(pstItems, stWire.*shape.piArrived, ulStated));
+        unsigned char *pucBlock = static_cast<unsigned char *>(pvBlock);
+        std::memcpy(pucBlock + shape.ulCountAt, &ulCopied, sizeof ulCopied);
+        std::memcpy(pucBlock + shape.ulHeader, pstItems, sizeof(E) * ulCopied);
+        return ERR_SDK_SUCCEED;
+    });
 }
 
 using ActivityWire = QX_SDK_MOTION_ACTIVITY_S;

@@ -90,11 +90,27 @@ inline ULONG list_copied(ULONG ulStated, const void *pvItems, int iArrived)
 void log_no_array(const ListTexts &texts, const Row &row, ULONG ulStated, const void *pvArray);
 void log_no_memory(const ListTexts &texts, const Row &row, std::uint64_t ullBytes);
 
-/* The call of a Get that takes the length of the caller's buffer: the check of the user
- * ID, the length and the buffer (a length of 0 with no buffer asks for the need), the
- * session, then fn(op, ulBufferLen, answer) into a cleared answer of type W; then(answer)
- * hands it over while the call's context, which holds what the answer points to, is
- * still open. */
+/* The call of a Get whose arguments were checked: the session, then fn(op, answer) into
+ * a cleared answer of type W; then(answer) hands it over while the call's context, which
+ * holds what the answer points to, is still open. */
+template <class W, class Fn, class Then>
+ULONG answered_get(const Row &row, const char *pcUserID, Fn &&fn, Then &&then)
+{
+    Frame frame(row);
+    ULONG ulRet = frame.open(pcUserID);
+    if (ulRet != ERR_SDK_SUCCEED)
+        return ulRet;
+    W stAnswer;
+    std::memset(&stAnswer, 0, sizeof stAnswer);
+    ulRet = frame.run([&](Op &op) { return fn(op, &stAnswer); });
+    if (ulRet != ERR_SDK_SUCCEED)
+        return ulRet;
+    return then(static_cast<const W &>(stAnswer));
+}
+
+/* The same for a Get that takes the length of the caller's buffer, with the check of the
+ * user ID, the length and the buffer (a length of 0 with no buffer asks for the need);
+ * fn(op, ulBufferLen, answer) runs the operation. */
 template <class W, class Fn, class Then>
 ULONG length_get(const Row &row, const char *pcUserID, ULONG *pulBufferLen, const void *pvBuffer, Fn &&fn,
                  Then &&then)
@@ -104,17 +120,8 @@ ULONG length_get(const Row &row, const char *pcUserID, ULONG *pulBufferLen, cons
         log_check(row, pcUserID, {pulBufferLen, pvBuffer});
         return ERR_SDK_INPUT_PARAM_INVALID;
     }
-    Frame frame(row);
-    ULONG ulRet = frame.open(pcUserID);
-    if (ulRet != ERR_SDK_SUCCEED)
-        return ulRet;
-    W stAnswer;
-    std::memset(&stAnswer, 0, sizeof stAnswer);
     const ULONG ulLen = *pulBufferLen;
-    ulRet = frame.run([&](Op &op) { return fn(op, ulLen, &stAnswer); });
-    if (ulRet != ERR_SDK_SUCCEED)
-        return ulRet;
-    return then(static_cast<const W &>(stAnswer));
+    return answered_get<W>(row, pcUserID, [&](Op &op, W *pstAnswer) { return fn(op, ulLen, pstAnswer); }, then);
 }
 
 /* A list Get: fn(op, ulBufferLen, wire) runs the operation; fill(wire, block), when

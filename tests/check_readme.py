@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Every file and folder that the README names in backticks exists in the source tree: a
+"""Every file and folder that the README and docs/MAINTAINING.md name in backticks exists in the source tree: a
 name with a slash is a path from the top (or from `include/`), a bare file name is a
 header of `include/`. Names with placeholders (<...>, *), options and the paths of an
 installation, a build folder or the toolkit's source are not paths of the tree. Usage: check_readme.py TOP"""
@@ -12,7 +12,16 @@ NOT_TREE = ("lib/", "build/", "include/qx_sdk_ipc/", "/usr", "<", "-", "gsoap/",
 
 def main():
     top = sys.argv[1]
-    text = open(os.path.join(top, "README.md"), encoding="utf-8").read()
+    missing = []
+    for doc in ("README.md", os.path.join("docs", "MAINTAINING.md")):
+        text = open(os.path.join(top, doc), encoding="utf-8").read()
+        missing += [(doc, name) for name in names_missing(top, text)]
+    for doc, name in missing:
+        print("%s names %s, which is not in the tree" % (doc, name))
+    return 1 if missing else 0
+
+
+def names_missing(top, text):
     missing = []
     for name in sorted(set(re.findall(r"`([^`\s]+)`", text))):
         if any(c in name for c in "<*=$()") or name.startswith(NOT_TREE):
@@ -25,9 +34,7 @@ def main():
             continue
         if not any(os.path.exists(c) for c in candidates):
             missing.append(name)
-    for name in missing:
-        print("README names %s, which is not in the tree" % name)
-    return 1 if missing else 0
+    return missing
 
 
 if __name__ == "__main__":

@@ -3,8 +3,8 @@
  *
  *   qx_fake_camera [--port N] [--user NAME] [--password PW] [--seconds S]
  *
- * It answers the session operations, the event subscriptions and the ONVIF device,
- * media and PTZ operations. Prints "listening on
+ * It answers the session operations, the device name ("qx fake camera"), the event
+ * subscriptions and the ONVIF device, media and PTZ operations. Prints "listening on
  * 127.0.0.1:<port>" once it accepts connections, logs each request's operation, and ends
  * after S seconds (default: runs until killed).
  */
@@ -56,6 +56,14 @@ int main(int argc, char **argv)
     {
         fakedev::Device dev(static_cast<uint16_t>(port));
         fakedev::install_camera(dev, cfg);
+        dev.on("SDK-GetDeviceNameCfg", [](const fakedev::Request &) {
+            /* a CHAR array travels as one item per byte, its value in decimal */
+            std::string items;
+            for (const char *pc = "qx fake camera"; *pc; ++pc)
+                items += "<item>" + std::to_string(static_cast<int>(*pc)) + "</item>";
+            return fakedev::Reply::soap("<QUVO-QX-DEVICE-NAME-CFG-S><szDeviceName>" + items +
+                                        "<item>0</item></szDeviceName></QUVO-QX-DEVICE-NAME-CFG-S>");
+        });
         fakedev::EventServiceConfig events;
         events.user = cfg.user;
         events.password = cfg.password;

@@ -304,6 +304,16 @@ long long peer_wait_ms(struct soap *soap, bool bSend)
     return llMs;
 }
 
+size_t runtime_recv(struct soap *soap, char *pcBuf, size_t ulLen)
+{
+    return g_pfRuntimeRecv(soap, pcBuf, ulLen);
+}
+
+int runtime_send(struct soap *soap, const char *pcBuf, size_t ulLen)
+{
+    return g_pfRuntimeSend(soap, pcBuf, ulLen);
+}
+
 void set_message_deadline_cap(long long llMilliseconds)
 {
     gllDeadlineCapMs = llMilliseconds > 0 ? llMilliseconds : 0;

@@ -55,6 +55,12 @@ void set_message_deadline_cap(long long llMilliseconds);
 /* The library's own socket reads and writes                                  */
 /* ------------------------------------------------------------------------- */
 
+/* The toolkit's own socket read and write, as a fresh context has them (taken from the
+ * first context setup_call_state prepares, before the deadline's functions replace them):
+ * for a receive or send function of the library's own, on what is no plain socket. */
+size_t runtime_recv(struct soap *soap, char *pcBuf, size_t ulLen);
+int runtime_send(struct soap *soap, const char *pcBuf, size_t ulLen);
+
 /* How a receive or send function of the library's own waits for the peer. */
 struct PeerWaits
 {

@@ -9,13 +9,6 @@
 
 namespace
 {
-using RecvFn = size_t (*)(struct soap *, char *, size_t);
-using SendFn = int (*)(struct soap *, const char *, size_t);
-
-/* The runtime's own functions, for what is no plain socket (streams). */
-RecvFn g_pfRuntimeRecv = nullptr;
-SendFn g_pfRuntimeSend = nullptr;
-
 bool plain_socket(const struct soap *soap)
 {
     return !soap->is && !soap->os && soap_valid_socket(soap->socket);
@@ -43,23 +36,20 @@ const qx::PeerWaits kTransferWaits = {timeout_ms, stoppable_wait};
 size_t transfer_recv(struct soap *soap, char *s, size_t n)
 {
     if (!plain_socket(soap))
-        return g_pfRuntimeRecv(soap, s, n);
+        return qx::runtime_recv(soap, s, n);
     return qx::peer_recv(soap, static_cast<LONG>(soap->socket), s, n, kTransferWaits);
 }
 
 int transfer_send(struct soap *soap, const char *s, size_t n)
 {
     if (!plain_socket(soap))
-        return g_pfRuntimeSend(soap, s, n);
+        return qx::runtime_send(soap, s, n);
     return qx::peer_send(soap, static_cast<LONG>(soap->socket), s, n, kTransferWaits);
 }
 } // namespace
 
 void qx::use_transfer_io(struct soap *soap)
 {
-    /* taken once, from a context that still has them */
-    static const bool s_bTaken = (g_pfRuntimeRecv = soap->frecv, g_pfRuntimeSend = soap->fsend, true);
-    (void)s_bTaken;
     if (soap->frecv == transfer_recv)
         return;
     soap->frecv = transfer_recv;

@@ -38,6 +38,20 @@ bool track_job(const JobPtr &pJob);
  * let go before the thread counts as ended. The thread's handle, negative when no thread
  * was started (also while the library stops). */
 LONG start_job_thread(const JobPtr &pJob, std::function<void()> fnProc);
+/* The same for a thread procedure of the job's own kind: runs pfProc(job's pointer) on a
+ * job thread that holds its own reference to the job. */
+template <class Proc, class J>
+LONG start_job_thread(Proc pfProc, const std::shared_ptr<J> &pJob)
+{
+    try
+    {
+        return start_job_thread(JobPtr(pJob), [pfProc, pJob] { (void)pfProc(pJob.get()); });
+    }
+    catch (...)
+    {
+        return -1; /* no room for the thread's procedure */
+    }
+}
 /* The jobs' threads that still run: tests wait for 0. */
 unsigned job_threads_running();
 

@@ -151,20 +151,6 @@ void resume_keep_alive(const RecordDownload &stDownload)
         (void)stDownload.keepalive().resume();
 }
 
-/* Starts one of the download's threads as a job thread that holds its own reference to
- * the download. */
-LONG start_thread(QUVO_SDK_THR_PROC_PF pfProc, const DownloadRef &pDownload)
-{
-    try
-    {
-        return qx::start_job_thread(pDownload, [pfProc, pDownload] { (void)pfProc(pDownload.get()); });
-    }
-    catch (...)
-    {
-        return -1;
-    }
-}
-
 /* The output's result for the download: a file that could not be written, or that holds
  * no transport stream at all, is a failure even where the transfer succeeded. */
 ULONG output_result(const RecordDownload &stDownload, ULONG ulTransfer)
@@ -506,13 +492,13 @@ QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_DownloadFileByTime(const CHAR *pcUserID, 
         return give_up(ERR_SDK_COMMON_FAIL);
     }
 
-    const LONG hTimer = start_thread(QX_SDK_DownLoadTimerOutProc, pDownload);
+    const LONG hTimer = qx::start_job_thread(QX_SDK_DownLoadTimerOutProc, pDownload);
     if (hTimer < 0)
     {
         QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_CREATE_THREAD_FAIL, "CreateThread for trap timeout fail.");
         return give_up(ERR_SDK_CREATE_THREAD_FAIL);
     }
-    const LONG hDownload = start_thread(QX_SDK_DownLoadRecordProc, pDownload);
+    const LONG hDownload = qx::start_job_thread(QX_SDK_DownLoadRecordProc, pDownload);
     if (hDownload < 0)
     {
         QX_LOG(QX_SDK_LOG_ERROR, ERR_SDK_CREATE_THREAD_FAIL, "CreateThread for Download file fail.");

@@ -117,10 +117,6 @@ ULONG open_upgrade_call(DeviceCall &call, const QX_SDK_USER_LOGIN_INFO_S &stLogi
 /* Reports the session lost (type 0 with 461), when a report callback is registered. */
 void report_session_lost(const char *pcUserID);
 
-/* Starts pfProc(job) on a job thread of its own (start_job_thread), which the library's
- * stop waits for; the handle, negative when no thread was started. */
-LONG start_job_thread(ULONG (*pfProc)(UpgradeJob *), const UpgradeJobPtr &pJob);
-
 /* The trap socket of an upgrade thread (UDP, a port of the trap scope), closed when the
  * holder goes. */
 class TrapSocket

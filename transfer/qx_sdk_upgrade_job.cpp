@@ -154,15 +154,3 @@ void qx::report_session_lost(const char *pcUserID)
     report(pcUserID, QX_SDK_REPORT_USER_OFFLINE, &ulOffline);
     QX_LOG(QX_SDK_LOG_INFO, 0, "report ok");
 }
-
-LONG qx::start_job_thread(ULONG (*pfProc)(UpgradeJob *), const UpgradeJobPtr &pJob)
-{
-    try
-    {
-        return start_job_thread(pJob, [pfProc, pJob] { (void)pfProc(pJob.get()); });
-    }
-    catch (...)
-    {
-        return -1;
-    }
-}

@@ -28,7 +28,7 @@ namespace qx
 {
 namespace api
 {
-using qx::buffer_given;
+using qx::length_args_given;
 using qx::FitLength;
 using qx::give_length;
 using qx::LengthRow;
@@ -115,11 +115,8 @@ template <class W, class Fn, class Then>
 ULONG length_get(const Row &row, const char *pcUserID, ULONG *pulBufferLen, const void *pvBuffer, Fn &&fn,
                  Then &&then)
 {
-    if (!pcUserID || !pulBufferLen || !buffer_given(*pulBufferLen, pvBuffer))
-    {
-        log_check(row, pcUserID, {pulBufferLen, pvBuffer});
+    if (!length_args_given(row, pcUserID, pulBufferLen, pvBuffer))
         return ERR_SDK_INPUT_PARAM_INVALID;
-    }
     const ULONG ulLen = *pulBufferLen;
     return answered_get<W>(row, pcUserID, [&](Op &op, W *pstAnswer) { return fn(op, ulLen, pstAnswer); }, then);
 }

@@ -53,6 +53,17 @@ constexpr bool buffer_given(ULONG ulLen, const void *pvBuffer)
     return ulLen == 0 || pvBuffer != nullptr;
 }
 
+/* True when pcUserID, the length pointer and the buffer are given (no buffer with a length
+ * of 0: a size query); else logs the row's check text with the length pointer and the
+ * buffer and gives false. */
+inline bool length_args_given(const CallRow &row, const char *pcUserID, const ULONG *pulLen, const void *pvBuffer)
+{
+    if (pcUserID && pulLen && buffer_given(*pulLen, pvBuffer))
+        return true;
+    log_check(row, pcUserID, {pulLen, pvBuffer});
+    return false;
+}
+
 /* What a 467 text shows, in its order. */
 enum class ShortShows : unsigned char
 {

@@ -170,11 +170,8 @@ extern "C" {
 QX_SDK_API ULONG QX_SDK_STDCALL QX_SDK_ONVIF_GetPresetCfg(const CHAR *pcUserID, ULONG ulChannel, ULONG *pulPresetNum,
                                                         QX_SDK_ONVIF_PRESET_CFG_S *pstPresetCfg)
 {
-    if (!pcUserID || !pulPresetNum || !qx::buffer_given(*pulPresetNum, pstPresetCfg))
-    {
-        qx::log_check(kGetPresetCfg, pcUserID, {pulPresetNum, pstPresetCfg});
+    if (!qx::length_args_given(kGetPresetCfg, pcUserID, pulPresetNum, pstPresetCfg))
         return ERR_SDK_INPUT_PARAM_INVALID;
-    }
     return exchange(
         kGetPresetCfg, pcUserID, soap_call___tptz__GetPresets,
         [&](Call &call, _tptz__GetPresets &stReq) { return ptz_profile(call, pcUserID, &stReq.tptz__ProfileToken); },

@@ -66,6 +66,14 @@ template <size_t N> bool field_equals(const char (&acField)[N], const char *pcTe
     return ulLead;
 }
 
+/* The first n bytes of pcSrc into a zero-filled destination of ulDstSize bytes (n at
+ * most ulDstSize). */
+inline void copy_prefix(char *pcDst, size_t ulDstSize, const char *pcSrc, size_t n)
+{
+    std::memset(pcDst, 0, ulDstSize);
+    std::memcpy(pcDst, pcSrc, n);
+}
+
 /* Copies at most ulMax characters of a text (or of a field of ulSrcSize bytes) into a
  * zero-filled destination of ulDstSize bytes. The destination is terminated whenever
  * ulMax is below its size; an ulMax of its size lets a text fill a field of the device's
@@ -76,9 +84,8 @@ inline void copy_text(char *pcDst, size_t ulDstSize, const char *pcSrc, size_t u
 {
     if (ulDstSize == 0)
         return;
-    size_t n = cut_length(pcSrc, strnlen(pcSrc, ulSrcSize), ulMax < ulDstSize ? ulMax : ulDstSize);
-    std::memset(pcDst, 0, ulDstSize);
-    std::memcpy(pcDst, pcSrc, n);
+    const size_t ulLimit = ulMax < ulDstSize ? ulMax : ulDstSize;
+    copy_prefix(pcDst, ulDstSize, pcSrc, cut_length(pcSrc, strnlen(pcSrc, ulSrcSize), ulLimit));
 }
 
 /* The same for bytes that are cut exactly at ulMax, whatever they hold: a local path,
@@ -87,13 +94,9 @@ inline void copy_bytes(char *pcDst, size_t ulDstSize, const char *pcSrc, size_t 
 {
     if (ulDstSize == 0)
         return;
-    size_t n = strnlen(pcSrc, ulSrcSize);
-    if (n > ulMax)
-        n = ulMax;
-    if (n > ulDstSize)
-        n = ulDstSize;
-    std::memset(pcDst, 0, ulDstSize);
-    std::memcpy(pcDst, pcSrc, n);
+    const size_t ulLimit = ulMax < ulDstSize ? ulMax : ulDstSize;
+    const size_t n = strnlen(pcSrc, ulSrcSize);
+    copy_prefix(pcDst, ulDstSize, pcSrc, n < ulLimit ? n : ulLimit);
 }
 
 /* A field into an array: at most ulMax characters (by default one less than the array

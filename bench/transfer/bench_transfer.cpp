@@ -333,56 +333,79 @@ int connect_to(unsigned short port)
     return fd;
 }
 
-/* The plain client: 64 KiB blocks through stdio. */
-bool plain_upload(unsigned short port, const std::string &path, unsigned long long size)
+/* The HTTP side of both clients. A POST of size bytes that read(p, n) supplies (the
+ * count, 0 at the end), sent in blocks of buf; true when the peer answered. */
+template <class Read> bool post_blob(unsigned short port, unsigned long long size, std::vector<char> &buf, Read &&read)
 {
     int fd = connect_to(port);
-    FILE *f = std::fopen(path.c_str(), "rb");
-    if (fd < 0 || !f)
+    if (fd < 0)
         return false;
     send_text(fd, "POST /blob HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(size) + "\r\n\r\n");
-    std::vector<char> buf(kBlock);
     size_t n;
-    while ((n = std::fread(buf.data(), 1, buf.size(), f)) > 0)
+    while ((n = read(buf.data(), buf.size())) > 0)
         send_all(fd, buf.data(), n);
-    std::fclose(f);
     char answer[256];
     bool ok = recv(fd, answer, sizeof answer, 0) > 0;
     close(fd);
     return ok;
 }
 
-bool plain_download(unsigned short port, const char *what, const std::string &path, unsigned long long size)
+/* A GET of what whose body, received in blocks of buf, goes to write(p, n) (false: not
+ * all of it was kept); true when all of it was kept and it had size bytes. */
+template <class Write>
+bool get_blob(unsigned short port, const char *what, unsigned long long size, std::vector<char> &buf, Write &&write)
 {
     int fd = connect_to(port);
-    FILE *f = std::fopen(path.c_str(), "wb");
-    if (fd < 0 || !f)
+    if (fd < 0)
         return false;
     send_text(fd, std::string("GET ") + what + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
-    std::vector<char> buf(kBlock);
     std::string head;
     unsigned long long got = 0;
     bool in_body = false;
+    bool ok = true;
     ssize_t n;
     while ((n = recv(fd, buf.data(), buf.size(), 0)) > 0)
     {
+        const char *p = buf.data();
+        size_t len = static_cast<size_t>(n);
         if (!in_body)
         {
-            head.append(buf.data(), static_cast<size_t>(n));
+            head.append(p, len);
             size_t e = head.find("\r\n\r\n");
             if (e == std::string::npos)
                 continue;
             in_body = true;
-            std::fwrite(head.data() + e + 4, 1, head.size() - e - 4, f);
-            got += head.size() - e - 4;
-            continue;
+            p = head.data() + e + 4;
+            len = head.size() - e - 4;
         }
-        std::fwrite(buf.data(), 1, static_cast<size_t>(n), f);
-        got += static_cast<unsigned long long>(n);
+        ok = write(p, len) && ok;
+        got += len;
     }
-    std::fclose(f);
     close(fd);
-    return got == size;
+    return ok && got == size;
+}
+
+/* The plain client: 64 KiB blocks through stdio. */
+bool plain_upload(unsigned short port, const std::string &path, unsigned long long size)
+{
+    FILE *f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return false;
+    std::vector<char> buf(kBlock);
+    bool ok = post_blob(port, size, buf, [f](char *p, size_t n) { return std::fread(p, 1, n, f); });
+    std::fclose(f);
+    return ok;
+}
+
+bool plain_download(unsigned short port, const char *what, const std::string &path, unsigned long long size)
+{
+    FILE *f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        return false;
+    std::vector<char> buf(kBlock);
+    bool ok = get_blob(port, what, size, buf, [f](const char *p, size_t n) { return std::fwrite(p, 1, n, f) == n; });
+    std::fclose(f);
+    return ok;
 }
 
 bool write_all(int fd, const char *p, size_t n)
@@ -401,54 +424,27 @@ bool write_all(int fd, const char *p, size_t n)
 /* The floor: 1 MiB blocks, read() and write() on the file, no stdio. */
 bool floor_upload(unsigned short port, const std::string &path, unsigned long long size)
 {
-    int fd = connect_to(port);
     int in = open(path.c_str(), O_RDONLY);
-    if (fd < 0 || in < 0)
+    if (in < 0)
         return false;
-    send_text(fd, "POST /blob HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(size) + "\r\n\r\n");
     static std::vector<char> buf(kFloorBlock);
-    ssize_t n;
-    while ((n = read(in, buf.data(), buf.size())) > 0)
-        send_all(fd, buf.data(), static_cast<size_t>(n));
+    bool ok = post_blob(port, size, buf, [in](char *p, size_t n) {
+        ssize_t r = read(in, p, n);
+        return r > 0 ? static_cast<size_t>(r) : 0;
+    });
     close(in);
-    char answer[256];
-    bool ok = recv(fd, answer, sizeof answer, 0) > 0;
-    close(fd);
     return ok;
 }
 
 bool floor_download(unsigned short port, const char *what, const std::string &path, unsigned long long size)
 {
-    int fd = connect_to(port);
     int out = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0 || out < 0)
+    if (out < 0)
         return false;
-    send_text(fd, std::string("GET ") + what + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
     static std::vector<char> buf(kFloorBlock);
-    std::string head;
-    unsigned long long got = 0;
-    bool in_body = false;
-    ssize_t n;
-    bool ok = true;
-    while ((n = recv(fd, buf.data(), buf.size(), 0)) > 0)
-    {
-        if (!in_body)
-        {
-            head.append(buf.data(), static_cast<size_t>(n));
-            size_t e = head.find("\r\n\r\n");
-            if (e == std::string::npos)
-                continue;
-            in_body = true;
-            ok = write_all(out, head.data() + e + 4, head.size() - e - 4) && ok;
-            got += head.size() - e - 4;
-            continue;
-        }
-        ok = write_all(out, buf.data(), static_cast<size_t>(n)) && ok;
-        got += static_cast<unsigned long long>(n);
-    }
+    bool ok = get_blob(port, what, size, buf, [out](const char *p, size_t n) { return write_all(out, p, n); });
     close(out);
-    close(fd);
-    return ok && got == size;
+    return ok;
 }
 
 /* qx_tsmux INPUT OUTPUT, as a program of its own. */
